@@ -1,0 +1,23 @@
+# Lays out <build>/assets, where the programs look for it: pictures are rendered from their SVG
+# sources, and every other folder of assets/ is linked as it is.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(source_assets ${PROJECT_SOURCE_DIR}/assets)
+set(built_assets ${PROJECT_BINARY_DIR}/assets)
+
+file(MAKE_DIRECTORY ${built_assets})
+foreach(folder datas sounds translations)
+  file(CREATE_LINK ${source_assets}/${folder} ${built_assets}/${folder} SYMBOLIC)
+endforeach()
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${source_assets} ${source_assets}/art/*.svg)
+foreach(drawing ${drawings})
+  cmake_path(REPLACE_EXTENSION drawing LAST_ONLY png OUTPUT_VARIABLE picture)
+  add_custom_command(
+    OUTPUT ${built_assets}/${picture}
+    COMMAND ${RSVG_CONVERT} --output ${built_assets}/${picture} ${source_assets}/${drawing}
+    DEPENDS ${source_assets}/${drawing}
+    COMMENT "Rendering ${drawing}")
+  list(APPEND pictures ${built_assets}/${picture})
+endforeach()
+add_custom_target(assets DEPENDS ${pictures})
