@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/json_fwd.h"
+
+// Carries the backup text to and from the cloud, under the social login or under a device key.
+class ZVCloud {
+ public:
+  struct Response {
+    bool IsSucceed() const { return errorCode == 0 && error.empty(); }
+
+    int errorCode = 0;  // -1 when the reply was not JSON.
+    std::string error;
+  };
+
+  struct AuthData : Response {
+    bool IsSucceed() const { return Response::IsSucceed() && !userId.empty() && !token.empty(); }
+
+    std::string userId;
+    std::string token;
+  };
+
+  class CloudData : public Response {
+   public:
+    bool IsEmpty() const;
+    // `data`, parsed on first use; a JSON null when it is not JSON.
+    const engine::Json& Json() const;
+
+    std::string data;
+
+   private:
+    mutable std::shared_ptr<const engine::Json> m_json;
+  };
+
+  static inline engine::Event<const AuthData&> eventAuth;
+  static inline engine::Event<const CloudData&> eventPullData;
+  static inline engine::Event<const CloudData&> eventPushData;
+  static inline engine::Event<const CloudData&> eventPullDeviceData;
+  static inline engine::Event<const CloudData&> eventPushDeviceData;
+
+  static void Start(const std::string& appId);
+  static bool IsAuthorized();
+  static void AuthFacebook(const std::string& userId, const std::string& token);
+  static void PullData();
+  static void PushData(const std::string& data, bool isManual);
+  static void PullDeviceData(const std::string& deviceId);
+  static void PushDeviceData(const std::string& deviceId, const std::string& data);
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The statistics SDK, which also hands out the token that each ad request carries. Keeps the A/B
+// version and the payments of the last seven days played.
+class ZVSta {
+ public:
+  // Plain numbers, unlike the bits of ZVAd::AdType.
+  enum class AdType {
+    Banner,
+    Hbanner,
+    Interstitial,
+    Rewardedvideo,
+    Native,
+    Spread,
+    Bbanner,
+    Splash
+  };
+  enum class IapType { Dollars, Coins };
+  enum class NoticeType {
+    DailyChallenge = 1,
+    Wakeup,
+    DailyReward,
+    DailyTask,
+    NextDayNoon,
+    NormalNight,
+    SaturdayNoon,
+  };
+
+  struct PayRecord {
+    double time = 0;  // The day's local midnight, in Unix seconds.
+    float value = 0;  // Dollars paid that day.
+  };
+
+  static void Start(const std::string& appId);
+  static void Start(const std::string& appId, const std::string& deviceId,
+                    const std::string& abtest, const std::string& version,
+                    const std::string& extra);
+  static bool IsStarted();
+
+  static std::string GetABVersion();
+  static void SetABVersionByCloud(const std::string& abversion);
+  static bool IsABVersionOn(int index);
+  // The first three parts; those that are missing are empty.
+  static std::string GetAppVersionOfABVersion();
+
+  // In lower case.
+  static std::string GetCountryCode();
+  static bool ShouldTrackIap();
+
+  static std::string GetToken(int adId, int levelId);
+  static void OnAdPresent(const std::string& token, AdType adType, bool shown);
+  static void ClientPushAwoke(NoticeType type, double time, double awakeTime);
+  static void OnPay(float value, int payId, int levelId, IapType type, const std::string& extra);
+  static void OnPlayLevel(int levelId, const std::string& extra);
+  static void OnLevelEnd(int levelId, bool passed, int moves, const std::string& extra);
+  static void OnEvent(int eventId, int levelId, const std::string& extra);
+  static void OnUserData(const std::string& json);
+
+ private:
+  static void Begin(const std::string& appId);
+  static void Read7DayPay();
+  static void Save7DayPay();
+  static int GetDayPayIndex(double localstamp);
+  static void RecordDayPay(float value);
+};
