@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+  App::Settings settings;
+  App::DeviceInfo device;
+  std::filesystem::path dataFolder;
+  bool paused = false;
+  bool wantsToQuit = false;
+};
+PerRun<AppState> s_app;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+  s_app->dataFolder = options.dataFolder;
+  s_app->device = options.device;
+  Screen::Configure(options.screenSize, options.unsafeEdges);
+  Random::Shared().Seed(options.seed);
+}
+
+Engine::~Engine() {
+  Scene::NotifyQuit();
+  Scene::DestroyEverything();
+  EndRun();
+}
+
+void Engine::RunFrame(float realSeconds) {
+  Time::BeginFrame(realSeconds);
+  Scene::FinishLoading();
+  // Messages.
+  // Input.
+  Scene::RunStarts();
+  Scene::RunUpdates();
+  RunJobs();
+  // Tweens.
+  // Animators.
+  // What the steps above opened must not be drawn before it has started.
+  Scene::RunStarts();
+  Scene::RunLateUpdates();
+  // Layout.
+  Scene::FreeDestroyed();
+}
+
+App::Settings& App::settings() { return s_app->settings; }
+const App::DeviceInfo& App::Device() { return s_app->device; }
+const std::filesystem::path& App::DataFolder() { return s_app->dataFolder; }
+
+void App::SetPaused(bool paused) {
+  if (std::exchange(s_app->paused, paused) == paused) return;
+  Scene::NotifyPause(paused);
+}
+
+bool App::IsPaused() { return s_app->paused; }
+void App::Quit() { s_app->wantsToQuit = true; }
+bool App::WantsToQuit() { return s_app->wantsToQuit; }
+
+}  // namespace engine
