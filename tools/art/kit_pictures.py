@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the colour pictures of assets/art/kit: coins, chests, rewards and menu emblems."""
 
-from paint import (CLUB, HEART, MATERIALS, SPADE, box, clipped, fill, gem, line, mirrored, oval, place, polar, polygon,
+from paint import (HEART, MATERIALS, SPADE, box, clipped, fill, gem, line, mirrored, oval, place, polar, polygon,
                    save, shadow, solid, sparkle, star, star_points, stops, turned, wedge, wire)
 
 WHITE = "#fff"
@@ -141,9 +141,10 @@ def video():
 
 
 def no_ads():
-    return (fill(oval(128, 126, 104), "snow") + solid(box(108, 164, 40, 22, 4), "navy") + solid(box(56, 74, 144, 100, 16), "navy") +
-            fill(box(65, 83, 126, 82, 9), "blue") + play_mark(134, 122, 66) +
-            wire("M58 56L198 196", "red", 16) + wire(oval(128, 126, 106), "red", 24) + line("M51 49L64 62M192 190L204 202", "#e63d53", 15))
+    screen = (solid(box(104, 172, 48, 20, 5), "navy") + solid(box(52, 72, 152, 106, 16), "navy") +
+              fill(box(60, 80, 136, 90, 10), "blue") + play_mark(134, 125, 84))
+    return (fill(oval(128, 126, 104), "snow") + screen + line("M58 196L198 56", "#8f1730", 19) + wire(oval(128, 126, 106), "red", 22) +
+            line("M58 196L198 56", "#ec4459", 12))
 
 
 def calendar():
@@ -177,12 +178,15 @@ def wheel():
 
 
 def cards():
-    def card(suit, colour, turn, shift):
-        face = (solid(box(-54, -206, 108, 156, 13), "paper", 3, 3) + place(fill(suit, colour), 0, -122, 0.62) +
-                place(fill(suit, colour), -36, -186, 0.21))
-        return place(face, 128 + shift, 252, turn=turn)
+    outline = box(-56, -82, 112, 164, 13)
 
-    return card(CLUB, INK, -18, -4) + card(SPADE, INK, 18, 4) + place(card(HEART, "#d6283c", 0, 0), -12.8, -12, 1.1)
+    def face(suit, colour, corner):
+        corners = place(fill(suit, colour), -36, -60, corner) + place(fill(suit, colour), 37, 61, corner, 180)
+        return solid(outline, "paper", 3, 3) + place(fill(suit, colour), scale=0.7) + corners
+
+    back = solid(outline, "paper", 3, 3) + fill(box(-49, -75, 98, 150, 8), "blue") + line(box(-40, -66, 80, 132, 5), GLINT, 3)
+    return (place(back, 86, 130, turn=-19) + place(face(HEART, "#d6283c", 0.28), 124, 116, turn=-2) +
+            place(face(SPADE, INK, 0.24), 172, 138, turn=17))
 
 
 def bag():
@@ -244,9 +248,9 @@ def lock():
                  scale=0.5)
 
 
-def badge(material, mark):
+def badge(material, mark, colour=WHITE):
     return (solid(oval(128, 124, 112), material, 6, 7) + fill("M42 94C56 2 200 2 214 94C214 120 42 120 42 94Z", "gloss", 0.6) +
-            place(line(mark, MATERIALS[material].edge, 32, 0.7), y=7) + line(mark, WHITE, 32))
+            place(line(mark, MATERIALS[material].edge, 32, 0.4), y=6) + line(mark, colour, 32))
 
 
 def heart():
@@ -284,7 +288,7 @@ PICTURES = {
         "coin": coin(128, 123, 116), "star": star(128, 135, 130), "star_blue": star(128, 135, 130, "blue"),
         "gift": gift(), "no_ads": no_ads(), "calendar": calendar(), "trophy": trophy(), "medal": medal(),
         "wheel": wheel(), "cards": cards(), "bag": bag(), "chart": chart(), "goals": goals(), "gamepad": gamepad(),
-        "chat": chat(), "cloud": cloud(), "crown": crown(), "alert": badge("amber", "M128 62V134M128 186v0.1"),
+        "chat": chat(), "cloud": cloud(), "crown": crown(), "alert": badge("gold", "M128 62V134M128 186v0.1", "#7a4506"),
         "heart": heart(), "hourglass": hourglass(), "globe": globe(), "bell": bell(),
     },
     320: {"coins_small": coins_small(), "coins_medium": coins_medium(), "coins_large": coins_large()},
