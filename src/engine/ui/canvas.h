@@ -9,7 +9,7 @@ enum class SortingLayer { Default, UILayer, PopupLayer, TopLayer, SystemLayer, D
 
 // Only what lies under a canvas is drawn and touched. Each canvas sorts its subtree apart from its
 // parent's, and escapes its clipping: by layer, then order, then place in the hierarchy.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   explicit Canvas(SortingLayer layer = SortingLayer::Default, int order = 0)
       : m_layer(layer), m_order(order) {}

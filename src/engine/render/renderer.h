@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// Shows the phone screen, scaled to fit and letterboxed, in a window or in memory.
+class Renderer {
+ public:
+  // Uses the GPU where there is one, and follows the window's size. The window must outlive it.
+  // Throws std::runtime_error when nothing can draw there.
+  explicit Renderer(SDL_Window& window);
+  // In software, for a window that does not exist. SDL need not be initialised.
+  Renderer(int width, int height);
+  ~Renderer();
+
+  // Draws and presents the scene as it is now. Call it also when the window was exposed.
+  void Draw();
+  // The same, unless neither the scene nor the window's size changed. Returns whether it drew.
+  bool DrawIfChanged();
+
+  // Both draw the scene first. Pixels count from the top left.
+  bool SavePng(const std::filesystem::path& path);
+  Color PixelAt(int x, int y);
+
+  // From a mouse position (from the window's top left) to screen pixels (y up).
+  Vec2 WindowToScreen(Vec2 windowPoint) const;
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> m_state;
+};
+
+}  // namespace engine
