@@ -1,10 +1,12 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -41,8 +43,8 @@ void Engine::RunFrame(float realSeconds) {
   Scene::RunStarts();
   Scene::RunUpdates();
   RunJobs();
-  // Tweens.
-  // Animators.
+  tween::StepAll();
+  Animator::StepAll();
   // What the steps above opened must not be drawn before it has started.
   Scene::RunStarts();
   Scene::RunLateUpdates();

@@ -45,12 +45,26 @@ class Animator : public Component {
 
  private:
   struct State {
-    AnimationClip clip;
+    std::shared_ptr<const AnimationClip> clip;  // Shared, as a cue may replace its own clip.
     std::string next;
   };
 
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Enter(const std::string& state);
+  void Pose();
+  void Advance(float seconds);
+  bool RaiseCues(const AnimationClip& clip);
+
   std::map<std::string, State> m_states;
+  std::string m_first;
   std::string m_current;
+  float m_time = 0;
+  size_t m_nextCue = 0;
+  int m_playCount = 0;  // Tells a step that a cue has taken over.
+  bool m_playing = false;
+  bool m_wasDeactivated = false;
   float m_speed = 1;
   bool m_realTime = false;
 };

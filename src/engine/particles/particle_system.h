@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -46,10 +47,31 @@ class ParticleSystem : public Graphic {
   void Paint(Painter& painter, const Rect& rect) override;
 
  private:
+  struct Particle {
+    Vec2 position;
+    Vec2 velocity;
+    Color color;
+    float age = 0;
+    float lifetime = 0;
+    float size = 0;
+    float angle = 0;
+    float spin = 0;
+    float swayPhase = 0;
+  };
+
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
+  void Simulate(float seconds);
+  void Emit();
+  float Pick(Range range) { return m_random.Range(range.min, range.max); }
+  float AlphaOf(const Particle& particle) const;
 
   Options m_options;
+  Random m_random;
+  std::vector<Particle> m_particles;
+  float m_due = 0;  // The fraction of a particle that the rate has built up.
+  bool m_emitting = false;
 };
 
 }  // namespace engine

@@ -44,6 +44,8 @@ class Tween {
   void Complete() const;
 
  protected:
+  friend class Sequence;
+
   std::weak_ptr<State> m_state;
 };
 
