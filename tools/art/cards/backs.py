@@ -70,9 +70,9 @@ def _sunset():
     bunting = "".join(path(f"M{x} -136 h22 l-11 16Z", "#ffe9a8") for x in range(-88, 88, 22))
     glitter = "".join(line(f"M{-width} {y} H{width}", "#ffc46a", 3.5) for y, width in [(74, 36), (86, 27), (98, 30), (110, 16), (122, 8)])
     return _back("#fff4e4", "#ffe9a8", _field(linear("#d8356e", "#f9793c", "#ffd166", "#ffd166")),
-                 place(0, 14, around(16, path("M0 0 L-18 -190 H18Z", "#fff", opacity=0.13)), circle(0, 0, 44, linear("#fffbd8", "#ffe27a"))), bunting,
-                 path("M-102 30 L-66 -4 L-30 44 L0 54 L36 30 L66 -16 L102 26 V70 H-102Z", "#b83e6e"),
-                 path("M-102 40 L-74 28 L-28 66 H24 L74 34 L102 48 V70 H-102Z", "#702a68"), rect(-102, 64, 204, 90, linear("#8c3474", "#35205e")), glitter,
+                 place(0, 14, around(16, path("M0 0 L-18 -190 H18Z", "#fff", opacity=0.13)), circle(0, 30, 52, linear("#fffbd8", "#ffe27a"))), bunting,
+                 path("M-102 30 L-76 4 L-44 66 H44 L76 -8 L102 26 V70 H-102Z", "#b83e6e"),
+                 path("M-102 40 L-84 32 L-50 66 H48 L82 36 L102 48 V70 H-102Z", "#702a68"), rect(-102, 64, 204, 90, linear("#8c3474", "#35205e")), glitter,
                  line("M-54 -66 q8 -8 14 1 q6 -9 14 -3 M22 -86 q6 -6 10 1 q5 -7 11 -2", "#702a68", 2.6))
 
 

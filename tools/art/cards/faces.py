@@ -39,13 +39,14 @@ class Face:
         return place(2, 7, self.letter(rank, box[2] - 6, round(box[3] * 0.82) - 2, colour))
 
     def small_suit(self, suit):
-        return place(36, 38, path(self.outlines[suit], self.colour(suit)), scale=0.71)
+        return place(35, 38, path(self.outlines[suit], self.colour(suit)), scale=0.69)
 
     def large_small_suit(self, suit):
-        return place(38, 46, group(path(self.outlines[suit], WHITE), transform="scale(0.74 0.86)"))
+        return place(36, 46, group(path(self.outlines[suit], WHITE), transform="scale(0.7 0.84)"))
 
     def main_suit(self, suit):
-        return place(92, 88, self.finish(self.outlines[suit], self.colour(suit)), scale=1.42)
+        # Low enough that its tip stays covered in a fan of large cards.
+        return place(92, 95, self.finish(self.outlines[suit], self.colour(suit)), scale=1.36)
 
     def portrait(self, court, red):
         return place(92, 0, self.court(court, red))
@@ -68,20 +69,20 @@ def _foot(*parts):
     return place(CARD_WIDTH / 2, CARD_HEIGHT, mirrored(*parts))
 
 
-CLASSIC = Face("classic", "#d3202f", "#1a2133", _paper(linear(WHITE, "#fefdfa", "#f1ede2"), "#9aa09e"),
+CLASSIC = Face("classic", "#d3202f", "#1a2133", _paper(linear(WHITE, "#fefdfa", "#f1ede2"), "#747c80"),
                lettering.sans, pips.PLAIN, ("#1a2133", "#d3202f", "#126b43", "#ee6412"), pips.smooth, painted)
 ROYAL = Face("royal", "#a81c2a", "#2a2018",
              _paper(radial("#fff9e6", "#fbf0d2", "#ebd5a2", reach=0.8), "#94743a", card_outline(6, "#cfa850", 1.6),
                     _foot(line("M88 -42 C76 -36 78 -24 85 -26 M60 -14 C66 -26 78 -24 76 -17 M89 -13 L78 -24", "#c39838", 2.2))),
-             lettering.serif, pips.ORNATE, ("#2a2630", "#b81c2e", "#22603a", "#cc6a10"), pips.engraved, medallion)
+             lettering.serif, pips.ORNATE, ("#2a2630", "#b81c2e", "#22603a", "#d0600a"), pips.engraved, medallion)
 MEADOW = Face("meadow", "#e5395f", "#2c3a5a",
-              _paper(linear(WHITE, "#f0fbf3"), "#5fae8e", ellipse(40, 310, 130, 52, "#d3f0c8"), ellipse(180, 314, 130, 46, "#b9e6b0"),
+              _paper(linear(WHITE, "#f0fbf3"), "#44947a", ellipse(40, 310, 130, 52, "#d3f0c8"), ellipse(180, 314, 130, 46, "#b9e6b0"),
                      _foot(line("M84 -12 V-26", "#5fb56a", 2.5), star(84, -29, 8, WHITE, 6, 0.6), star(84, -29, 3.5, "#ffc53a", 6, 0.9)),
                      card_outline(4, "#c4ecd8", 4)),
               lettering.rounded, pips.PLUMP, ("#3a4f9c", "#ea3a62", "#22a04e", "#f58a12"), pips.smiling, animal)
 MIDNIGHT = Face("midnight", "#ff94a6", "#e6f3ff",
-                _paper(linear("#414b9c", "#2c3274", "#23265e"), "#12132e", card_outline(4, "#e8c060", 2.5),
-                       _foot(line("M90 -40 V-24 L78 -12 H62", "#e8c060", 1.6), star(82, -160, 5, "#ffe9a8", 4, 0.3))),
+                _paper(linear("#414b9c", "#2c3274", "#23265e"), "#8a6a24", card_outline(3.5, "#f4d070", 3.5),
+                       _foot(line("M90 -40 V-24 L78 -12 H62", "#e8c060", 1.6), star(84, -120, 5, "#ffe9a8", 4, 0.3))),
                 lettering.angular, pips.CUT, ("#cfe6ff", "#ff5f86", "#4fe0a0", "#ffbb3c"), pips.faceted, stained_glass)
 FACES = [CLASSIC, ROYAL, MEADOW, MIDNIGHT]
 

@@ -74,21 +74,21 @@ def _penned(strokes, rank, width, height, pen, flatness, colour, **style):
 
 def sans(rank, width, height, colour):
     size = height / 0.73
-    narrow = {"font_family": "Lato", "font_weight": 800, "font_size": size, "fill": colour}
+    font = {"font_family": "Lato", "font_weight": 900, "font_size": size, "fill": colour}
     if rank == "10":
         # The one gives up its foot so that both digits keep their weight.
-        stem, flag = height * 0.17, width * 0.16
+        stem, flag = height * 0.19, width * 0.16
         one = element("path", fill=colour, d=f"M{flag + 2:.1f} 0 h{stem:.1f} V{height} h{-stem:.1f} V{stem * 1.4:.1f} "
                                              f"L2 {stem * 2.2:.1f} V{stem * 1.05:.1f}Z")
         squeeze = (width - flag - stem - 5) / (size * 0.57)
-        zero = group(element("text", "0", y=height, **narrow), transform=f"scale({squeeze:.3f} 1)")
+        zero = group(element("text", "0", y=height, **font), transform=f"scale({squeeze:.3f} 1)")
         return one + place(flag + stem + 6, 0, zero)
     squeeze = min(1, width / size / (0.86 if rank in "AQK" else 0.72))
     if rank == "Q":
         # A little smaller, to keep the tail in the strip.
-        narrow["font_size"], height = size * 0.93, height * 0.93
+        font["font_size"], height = size * 0.93, height * 0.93
     indent = {"J": 10, "K": 0}.get(rank, 3)
-    return group(element("text", rank, x=indent, y=height, **narrow), transform=f"scale({squeeze:.3f} 1)")
+    return group(element("text", rank, x=indent, y=height, **font), transform=f"scale({squeeze:.3f} 1)")
 
 
 def serif(rank, width, height, colour):

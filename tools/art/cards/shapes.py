@@ -42,7 +42,7 @@ def radial(*colours, at=(0.5, 0.5), reach=0.5):
 
 
 def glow(colour, opacity):
-    return radial((0, colour, opacity), (0.45, colour, opacity * 0.35), (1, colour, 0))
+    return radial((0, colour, opacity), (0.4, colour, opacity * 0.42), (0.7, colour, opacity * 0.1), (1, colour, 0))
 
 
 def pattern(width, height, *parts):

@@ -77,7 +77,8 @@ def _peaks(level, rise, seed, fill):
 
 
 def _night():
-    galaxy = place(540, 860, ellipse(0, 0, 1000, 300, glow("#8a6ae0", 0.4)), place(-800, -130, starfield(8, 260, 1600, 260, 1.7)), turn=-52)
+    haze = (circle(x, 0, 330, glow("#8a6ae0", 0.2)) for x in range(-700, 701, 175))
+    galaxy = place(540, 860, *haze, place(-800, -130, starfield(8, 260, 1600, 260, 1.7)), turn=-52)
     moon = place(830, 1160, circle(0, 0, 240, glow("#bcd0ff", 0.3)), place(0, 0, crescent("#f2ecc8"), scale=1.7, opacity=0.85))
     return (_wash(linear("#0a1034", "#18246a", "#30408e", "#6a58a4")) + galaxy + group(starfield(4, 230, WIDTH, 1500, 2.8), opacity=0.75) + moon
             + _peaks(1590, 210, 2, linear("#39428a", "#1c2258")) + _peaks(1720, 170, 6, linear("#1b2158", "#0e1236"))
@@ -111,7 +112,7 @@ def _velvet():
 
 def _pines(level, size, seed, colour):
     ridge = _ridge(level, 44, seed)
-    pine = mirrored(path("M-0.5 -100 L12 -70 L6 -71 L20 -44 L11 -46 L28 -16 L16 -18 L34 10 H-0.5Z", colour))
+    pine = mirrored(path("M-0.5 -100 L12 -70 L6 -71 L20 -44 L11 -46 L28 -16 L16 -18 L34 10 V34 H-0.5Z", colour))
     count = int(34 / size)
     stands = ((WIDTH * i / (count - 1) + shift, chance) for i, (shift, _, chance) in enumerate(scatter(seed, count, 20, 1)))
     return "".join(place(x, ridge(x) + 6, pine, scale=size * (0.7 + 0.5 * chance)) for x, chance in stands) + _hill(ridge, colour)
@@ -126,12 +127,12 @@ def _forest():
 
 def _dunes():
     cactus = line("M0 0 V-170 M0 -60 H-26 Q-44 -60 -44 -80 V-120 M0 -86 H24 Q42 -86 42 -106 V-140", "#26122e", 24)
-    sands = [(1400, 30, 0.5, "#8e4252"), (1500, 50, 3, "#70324e"), (1630, 56, 5.4, "#502446"), (1780, 44, 1.6, "#301636")]
+    sands = [(1400, 30, 0.5, "#8e4252"), (1500, 50, 3, "#70324e"), (1630, 56, 5.4, "#502446")]
     clouds = "".join(ellipse(x, y, width, 26, glow("#ffb08a", 0.35)) for x, y, width in [(260, 1060, 380), (860, 940, 320), (760, 1190, 420)])
     return (_wash(linear((0, "#1e1848", 1), (0.35, "#47265f", 1), (0.58, "#853a62", 1), (0.74, "#c4624e", 1)))
             + group(starfield(9, 90, WIDTH, 760, 2.4), opacity=0.55) + clouds + circle(690, 1370, 420, glow("#ffc070", 0.5)) + circle(690, 1370, 104, "#f2ac6a")
             + "".join(_hill(_ridge(level, swell, phase), linear(colour, darker(colour, 0.35))) for level, swell, phase, colour in sands)
-            + place(150, 1660, cactus) + place(950, 1660, cactus, scale=0.6))
+            + place(150, 1830, cactus, scale=1.5) + place(930, 1820, cactus, scale=1.1) + _hill(_ridge(1780, 20, 1.6), "#26122e"))
 
 
 def _slate():
@@ -141,7 +142,7 @@ def _slate():
         corners = [(x + dx, y + dy) for dx, dy in (polar(86, 60 * i) for i in range(-2, 4))]
         return path(polyline(corners) + "Z", linear(lighter(tone, 0.03), darker(tone, 0.08))) + line(polyline(corners[:4]), "#8ea4c0", 1.5, opacity=0.2)
 
-    return _wash("#212a37") + "".join(tile(column, row) for row in range(16) for column in range(8)) + _nap(0.025) + _vignette(0.55)
+    return _wash("#212a37") + "".join(tile(column, row) for row in range(16) for column in range(8)) + _vignette(0.55)
 
 
 # The picture, and the colour of the marks on empty piles.

@@ -5,17 +5,21 @@ import math
 import pips
 from faces import CLASSIC
 from motifs import starfield
-from shapes import around, card_outline, card_shape, circle, glow, line, path, place, polar, radial, rect, star
+from shapes import around, card_outline, card_shape, circle, glow, line, linear, path, place, polar, radial, rect, star
 from tables import THUMBNAIL_HEIGHT, THUMBNAIL_WIDTH, little_card, save_thumbnail
 
+FALLING = [(-30, -48), (78, -36), (-82, -10), (24, 8), (-34, 54), (80, 62), (-80, 106), (26, 116)]
 BURSTS = [(-32, -62, 62, 11), (52, 52, 46, 9), (-62, 98, 30, 7)]
 
 
 def _cascade():
-    def fall(start_x, drift, count, floor):
-        return [(start_x + drift * i, floor - (floor + 116) * abs(math.cos(i * 0.13)) * (1 if i < 13 else 0.5), 0.2, 0) for i in range(count)]
+    piles = [(x, -120, 0.17, 0) for x in (-81, -27, 27, 81)]
+    return piles + [(x, y, 0.17, (x + y) * 7 % 70 - 35) for x, y in FALLING]
 
-    return fall(-10, 8.5, 13, 50) + fall(-88, 7.5, 23, 116)
+
+def _streaks():
+    trail = linear((0, "#ffffff", 0), (1, "#ffffff", 0.4))
+    return "".join(rect(x - 15, y - 84, 30, 84, trail) for x, y in FALLING)
 
 
 def _wheel():
@@ -24,8 +28,9 @@ def _wheel():
 
 
 def _spiral():
-    turns = [138 * math.sqrt(i + 0.6) for i in range(33)]
-    return [(*polar(turn * 0.135, turn + 60), 0.075 + turn / 10500, turn + 60) for turn in turns]
+    turns = [140 * math.sqrt(i + 0.6) for i in range(29)]
+    spots = (polar(turn * 0.15, turn - 20) for turn in turns)
+    return [(x + 8, y + 10, 0.06 + turn / 13000, turn - 20) for (x, y), turn in zip(spots, turns)]
 
 
 def _heart():
@@ -56,13 +61,14 @@ def _token(suit):
 
 # The figure, its suits in turn, and the ground from centre to edge.
 WINS = {
-    "cascade": (_cascade, ["spade"] * 13 + ["heart"] * 23, ("#229f66", "#0a4f36")),
+    "cascade": (_cascade, pips.SUITS, ("#229f66", "#0a4f36")),
     "wheel": (_wheel, pips.SUITS, ("#3a82e0", "#15306e")),
     "spiral": (_spiral, pips.SUITS, ("#8250cc", "#2e1a62")),
     "heart": (_heart, ["heart"], ("#e04a74", "#701238")),
     "wave": (_wave, pips.SUITS, ("#18a4b8", "#08466a")),
     "fireworks": (_fireworks, pips.SUITS, ("#2c3480", "#0c1034")),
 }
+FLOURISHES = {"cascade": _streaks, "fireworks": _sparks}
 
 
 def draw():
@@ -70,4 +76,4 @@ def draw():
         cards = (little_card(x, y, _token(suits[i % len(suits)]), scale, turn) for i, (x, y, scale, turn) in enumerate(figure()))
         save_thumbnail(f"wins/{name}", rect(0, 0, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, radial(*ground, reach=0.75)),
                        starfield(11, 46, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, 2, "#ffe9a8"),
-                       place(THUMBNAIL_WIDTH / 2, THUMBNAIL_HEIGHT / 2, _sparks() if figure is _fireworks else "", *cards))
+                       place(THUMBNAIL_WIDTH / 2, THUMBNAIL_HEIGHT / 2, FLOURISHES[name]() if name in FLOURISHES else "", *cards))
