@@ -7,6 +7,8 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -39,7 +41,7 @@ void Engine::RunFrame(float realSeconds) {
   Time::BeginFrame(realSeconds);
   Scene::FinishLoading();
   // Messages.
-  // Input.
+  Input::Dispatch();
   Scene::RunStarts();
   Scene::RunUpdates();
   RunJobs();
@@ -48,7 +50,7 @@ void Engine::RunFrame(float realSeconds) {
   // What the steps above opened must not be drawn before it has started.
   Scene::RunStarts();
   Scene::RunLateUpdates();
-  // Layout.
+  ArrangeChangedLayouts();
   Scene::FreeDestroyed();
 }
 
@@ -58,6 +60,7 @@ const std::filesystem::path& App::DataFolder() { return s_app->dataFolder; }
 
 void App::SetPaused(bool paused) {
   if (std::exchange(s_app->paused, paused) == paused) return;
+  if (paused) Input::CancelTouch();
   Scene::NotifyPause(paused);
 }
 

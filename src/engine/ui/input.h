@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct DrawItem;
+
 // In screen pixels, y up.
 struct PointerEvent {
   Vec2 position;
@@ -30,8 +32,11 @@ class TapHandler {
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
+  // At the press, before it is known whether a tap or a drag follows.
+  virtual void OnDragPossible() {}
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
+  // Follows every OnBeginDrag, also when the touch is cut short, unless the handler is destroyed.
   virtual void OnEndDrag(const PointerEvent&) {}
 };
 
@@ -54,6 +59,11 @@ Event<bool&>& OnBackPressed();
 
 // The object that a touch at this screen point lands on.
 Ref<Object> HitTest(Vec2 screenPoint);
+Ref<Object> HitTest(Vec2 screenPoint, const std::vector<DrawItem>& drawOrder);
+// The object whose tap handlers hear of a touch that lands on `hit`.
+Ref<Object> TapReceiver(Object& hit);
+// How many screen pixels a press may wander and still be a tap.
+float DragThreshold();
 
 // What the window or the driver feeds in; it takes effect in the next frame.
 void PostPress(Vec2 screenPoint);
@@ -64,6 +74,9 @@ void PostBack();
 void PostText(std::string text);
 void PostBackspace();
 void PostEnter();
+
+// Ends the present touch at once, without a click.
+void CancelTouch();
 
 void Dispatch();
 

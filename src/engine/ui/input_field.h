@@ -29,10 +29,15 @@ class InputField : public Component, public TapHandler {
 
  private:
   void Awake() override;
+  void Start() override { ShowValue(); }
   void Update() override;
   void OnDisable() override;
 
+  void ShowValue();
+  void PlaceCaret();
+
   std::string m_value;
+  double m_lastEditTime = 0;
   Ref<Object> m_caret;
 };
 

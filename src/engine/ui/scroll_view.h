@@ -19,6 +19,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void SetNormalizedPosition(Vec2 position);
   void StopMovement();
 
+  void OnDragPossible() override { StopMovement(); }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -27,6 +28,21 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
  private:
   void Awake() override;
   void LateUpdate() override;
+  void OnDisable() override { StopMovement(); }
+
+  // Offsets count from the top left of the content, rightwards and downwards.
+  Vec2 Offset() const;
+  void SetOffset(Vec2 offset);
+  Vec2 MaxOffset() const;
+  void Coast(float seconds);
+  void ReportMovement();
+
+  bool m_dragging = false;
+  Vec2 m_dragOffset;  // Where the finger would have the content if it had no ends.
+  Vec2 m_velocity;
+  Vec2 m_wheelDistance;  // What the wheel has asked for and the content has yet to travel.
+  Vec2 m_reportedOffset;
+  Vec2 m_reportedMaxOffset;
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ class Slider : public Component, public TapHandler, public DragHandler {
 
  private:
   void Awake() override;
+  void Start() override { ShowValue(); }
   void ShowValue();
+  void Follow(const PointerEvent& event);
 
   float m_value = 0;
   bool m_interactable = false;
