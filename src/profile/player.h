@@ -21,7 +21,7 @@ class Player : public DataMgr::GameData {
   void SetTotalExp(int exp) { m_totalExp.Set(exp); }
   int level() const { return GetLevelOfExp(totalExp()); }
 
-  std::string name() const;
+  std::string name() const { return m_name.Get(); }
   // Sends RefreshName.
   void SetName(const std::string& name);
 
