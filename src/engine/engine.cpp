@@ -1,11 +1,14 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
@@ -25,6 +28,11 @@ PerRun<AppState> s_app;
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+  // First, so that a refusal leaves nothing to clean up and the store is the last to close.
+  Prefs::Open(options.dataFolder);
+  Clock::Install([now = options.now] { return std::chrono::floor<Instant::duration>(now()); },
+                 options.timeZone);
+  Localization::Install(options.locale);
   s_app->dataFolder = options.dataFolder;
   s_app->device = options.device;
   Screen::Configure(options.screenSize, options.unsafeEdges);
@@ -52,6 +60,7 @@ void Engine::RunFrame(float realSeconds) {
   Scene::RunLateUpdates();
   ArrangeChangedLayouts();
   Scene::FreeDestroyed();
+  Prefs::RetryFailedSave(realSeconds);
 }
 
 App::Settings& App::settings() { return s_app->settings; }
@@ -62,6 +71,7 @@ void App::SetPaused(bool paused) {
   if (std::exchange(s_app->paused, paused) == paused) return;
   if (paused) Input::CancelTouch();
   Scene::NotifyPause(paused);
+  if (paused) Prefs::Save();
 }
 
 bool App::IsPaused() { return s_app->paused; }

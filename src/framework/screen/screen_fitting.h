@@ -20,7 +20,7 @@ class FixIphoneX : public engine::Component {
   void Start() override;
 };
 
-// Scales a background, keeping its proportions, so that it covers the "Canvas".
+// Enlarges a background by its ratio to the "Canvas", keeping its proportions.
 class ScaleBg : public engine::Component {
  private:
   void Start() override;
