@@ -19,6 +19,7 @@ void Toggle::Set(bool on, bool notify) {
 void Toggle::SetGroup(ToggleGroup& group) {
   if (m_group) std::erase(m_group->m_toggles, Ref<Toggle>(this));
   m_group = group;
+  m_joinedGroup = true;
   group.m_toggles.push_back(this);
 }
 

@@ -19,6 +19,8 @@ class Toggle : public Button {
 
   Ref<ToggleGroup> Group() const { return m_group; }
   void SetGroup(ToggleGroup& group);
+  // Stays true when the group is destroyed.
+  bool HasJoinedGroup() const { return m_joinedGroup; }
 
   void OnPointerClick(const PointerEvent& event) override;
 
@@ -26,6 +28,7 @@ class Toggle : public Button {
   void Set(bool on, bool notify);
 
   bool m_on = false;
+  bool m_joinedGroup = false;
   Ref<ToggleGroup> m_group;
 };
 
