@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// The game-defines object, filled in with every template, sound, product and catalog.
+engine::Object& BuildGameDefines(engine::Object& parent);

@@ -1,0 +1,258 @@
+#include "ui/ui_mgr.h"
+
+#include "ads/widgets/ad_break.h"
+#include "engine/ui/canvas.h"
+#include "framework/defines/game_defines.h"
+#include "framework/events/event_system.h"
+#include "framework/screen/orientation.h"
+#include "framework/sound/sfx_mgr.h"
+#include "ui/dialogs/common_alert_dialog.h"
+#include "ui/dialogs/control_block.h"
+#include "ui/ui_page.h"
+
+namespace {
+
+using engine::Canvas;
+using engine::SortingLayer;
+
+template <class Name>
+Ref<Object> BuildElement(const UINameGroup<Name>* group, const Ref<Object>& parent) {
+  if (!group || !group->build || !parent) return nullptr;
+  return Instantiate(
+      [group](Object& container) -> Object& {
+        Object& root = group->build(container);
+        root.SetName(std::string(NameOf(group->name)));
+        return root;
+      },
+      *parent);
+}
+
+template <class Name>
+Ref<Object> Opened(const std::map<Name, Ref<Object>>& opened, Name name) {
+  const auto found = opened.find(name);
+  return found == opened.end() ? nullptr : found->second;
+}
+
+Ref<Object> Filled(const Ref<Object>& root, const UIMgr::OpenCallback& fill) {
+  if (root && fill) fill(*root);
+  return root;
+}
+
+Ref<Canvas> PopupCanvas(const Ref<Object>& root) {
+  const Ref<Canvas> canvas = root ? root->Get<Canvas>() : nullptr;
+  return canvas && canvas->Layer() == SortingLayer::PopupLayer ? canvas : nullptr;
+}
+
+// Destroys and forgets an open element. Returns whether it lay on the popup layer.
+template <class Name>
+bool Remove(std::map<Name, Ref<Object>>& opened, Name name) {
+  const Ref<Object> root = opened.extract(name).mapped();
+  const bool wasPopup = bool(PopupCanvas(root));
+  if (root) root->Destroy();
+  return wasPopup;
+}
+
+template <class Name>
+void LowerPopupsAbove(const std::map<Name, Ref<Object>>& opened, int order) {
+  for (const auto& [name, root] : opened) {
+    const Ref<Canvas> canvas = PopupCanvas(root);
+    if (canvas && canvas->Order() > order) canvas->SetOrder(canvas->Order() - 1);
+  }
+}
+
+UIPage& PageOf(const Object& root) {
+  for (const auto& component : root.Components()) {
+    if (auto* page = dynamic_cast<UIPage*>(component.get())) return *page;
+  }
+  throw std::logic_error(root.Name() + " has no page behaviour");
+}
+
+auto DrawingRank(const Ref<Object>& root) {
+  const Ref<Canvas> canvas = root->GetInParents<Canvas>();
+  return std::tuple(canvas->Layer(), canvas->Order(), root->SiblingIndex());
+}
+
+}  // namespace
+
+CommonUIMgrDelegate& CommonUIMgr::S() { return UIMgr::S(); }
+
+void UIMgr::Reset() {
+  m_popupCount = 0;
+  m_listOpendPage.clear();
+  m_dicOpendDialog.clear();
+  m_dicOpendNotification.clear();
+  for (auto& [name, control] : m_dicOpendGlobalControl) {
+    control.openCount = 0;
+    control.root->SetActive(false);
+  }
+}
+
+void UIMgr::PushUIPage(UIPageName uiName, bool animated, Action finishedCallback) {
+  const Ref<Object> root = BuildElement(GameDefines::S()->GetUIPage(uiName), uiCanvas);
+  if (!root) return;
+  m_listOpendPage.push_back(root);
+
+  UIPage& page = PageOf(*root);
+  const Action appeared = root->Guard([&page, finishedCallback] {
+    page.PageDidAppear();
+    if (finishedCallback) finishedCallback();
+  });
+  animated ? page.PageWillAppearAnimated(appeared) : appeared();
+}
+
+void UIMgr::PopUIPage(bool animated, Action finishedCallback) {
+  if (m_listOpendPage.empty()) return RunOnce(finishedCallback);
+  const Ref<Object> root = m_listOpendPage.back();
+  m_listOpendPage.pop_back();
+
+  UIPage& page = PageOf(*root);
+  const Action disappeared = root->Guard([&page, root, finishedCallback] {
+    page.PageDidDisappear();
+    root->Destroy();
+    if (finishedCallback) finishedCallback();
+  });
+  animated ? page.PageWillDisappearAnimated(disappeared) : disappeared();
+}
+
+void UIMgr::ReplaceUIPage(UIPageName uiName, bool animated, Action finishedCallback) {
+  PopUIPage(animated, [=, this] { PushUIPage(uiName, animated, finishedCallback); });
+}
+
+Ref<Object> UIMgr::OpenUIDialog(UIDialogName uiName, const OpenCallback& openActionCallBack) {
+  if (m_dicOpendDialog.contains(uiName)) {
+    return Filled(GetOpenedUIDialogByName(uiName), openActionCallBack);
+  }
+  const Ref<Object> root = BuildElement(GameDefines::S()->GetUIDialog(uiName), uiCanvas);
+  if (!root) return nullptr;
+
+  m_dicOpendDialog[uiName] = root;
+  if (const Ref<Canvas> canvas = PopupCanvas(root)) canvas->SetOrder(++m_popupCount);
+  Filled(root, openActionCallBack);
+  Korva::EventSystem::S().Send(UIPageMessage::UIDialogDidShow, uiName);
+  return root;
+}
+
+void UIMgr::CloseUIDialog(UIDialogName uiName) {
+  if (!m_dicOpendDialog.contains(uiName)) return;
+  const bool wasPopup = Remove(m_dicOpendDialog, uiName);
+  Korva::EventSystem::S().Send(UIPageMessage::UIDialogDidHide, uiName);
+  if (wasPopup) LowerPopupsAbove(m_dicOpendDialog, --m_popupCount);
+}
+
+int UIMgr::GetOpenedUIDialogCount() const { return static_cast<int>(m_dicOpendDialog.size()); }
+
+Ref<Object> UIMgr::GetOpenedUIDialogByName(UIDialogName uiName) const {
+  return Opened(m_dicOpendDialog, uiName);
+}
+
+Ref<Object> UIMgr::OpenUINotification(UINotificationName uiName,
+                                      const OpenCallback& openActionCallBack) {
+  if (!m_dicOpendNotification.contains(uiName)) {
+    const Ref<Object> root = BuildElement(GameDefines::S()->GetUINotification(uiName), uiCanvas);
+    if (!root) return nullptr;
+    m_dicOpendNotification[uiName] = root;
+    if (const Ref<Canvas> canvas = PopupCanvas(root)) canvas->SetOrder(m_popupCount + 1);
+  }
+  return Filled(GetOpenedUINotificationByName(uiName), openActionCallBack);
+}
+
+void UIMgr::CloseUINotification(UINotificationName uiName) {
+  if (m_dicOpendNotification.contains(uiName) && Remove(m_dicOpendNotification, uiName)) {
+    LowerPopupsAbove(m_dicOpendNotification, m_popupCount);
+  }
+}
+
+Ref<Object> UIMgr::GetOpenedUINotificationByName(UINotificationName uiName) const {
+  return Opened(m_dicOpendNotification, uiName);
+}
+
+Ref<Object> UIMgr::OpenEffect(UIEffectName uiName, const OpenCallback& openActionCallBack) {
+  return Filled(BuildElement(GameDefines::S()->GetUIEffect(uiName), uiCanvas), openActionCallBack);
+}
+
+Template UIMgr::GetUIComponentTemplate(UIComponentName uiName) const {
+  const UIComponentNameGroup* group = GameDefines::S()->GetUIComponent(uiName);
+  return group ? group->build : nullptr;
+}
+
+Object& UIMgr::GlobalControlsContainer() {
+  if (!m_globalControlsContainer) {
+    m_globalControlsContainer = engine::AddScreenCanvas("UIGlobal", SortingLayer::SystemLayer);
+    m_globalControlsContainer->Add<OrientatableCanvas>();
+    Scene::KeepAcrossLoads(*m_globalControlsContainer);
+  }
+  return *m_globalControlsContainer;
+}
+
+Ref<Object> UIMgr::OpenGlobalControl(UIGlobalControlName uiName) {
+  if (!m_dicOpendGlobalControl.contains(uiName)) {
+    const Ref<Object> root =
+        BuildElement(GameDefines::S()->GetUIGlobalControl(uiName), GlobalControlsContainer());
+    if (!root) return nullptr;
+    m_dicOpendGlobalControl[uiName].root = root;
+  }
+  GlobalControl& control = m_dicOpendGlobalControl[uiName];
+  ++control.openCount;
+  control.root->SetActive(true);
+  return control.root;
+}
+
+void UIMgr::CloseGlobalControl(UIGlobalControlName uiName) {
+  const auto found = m_dicOpendGlobalControl.find(uiName);
+  if (found == m_dicOpendGlobalControl.end()) return;
+  GlobalControl& control = found->second;
+  control.openCount = std::max(control.openCount - 1, 0);
+  if (control.openCount == 0 && control.root) control.root->SetActive(false);
+}
+
+int UIMgr::GetGlobalControlOpeningCount(UIGlobalControlName uiName) const {
+  const auto found = m_dicOpendGlobalControl.find(uiName);
+  return found == m_dicOpendGlobalControl.end() ? 0 : found->second.openCount;
+}
+
+Ref<Object> UIMgr::GetOpenedGlobalControl(UIGlobalControlName uiName) const {
+  const auto found = m_dicOpendGlobalControl.find(uiName);
+  return found == m_dicOpendGlobalControl.end() ? nullptr : found->second.root;
+}
+
+void UIMgr::AddCoins(int coins, Vec2 startPosition, Action finishedCallback, bool bShowText) {
+  Korva::EventSystem::S().Send(UICommonMessage::RefreshCoins, coins, startPosition,
+                               finishedCallback, bShowText);
+}
+
+void UIMgr::BlockControl(bool block) { block ? ControlBlock::Show() : ControlBlock::Hide(); }
+
+void UIMgr::ShowAlert(const std::string& titleText, const std::string& contentText,
+                      const std::string& doneButtonText, Action doneCallback, bool hideClose) {
+  CommonAlertDialog::Show(titleText, contentText, doneButtonText, std::move(doneCallback),
+                          hideClose);
+}
+
+void UIMgr::ShowADBreak(bool bShow, float lockDuration, Action manualCancelCallback) {
+  bShow ? ADBreak::Show(lockDuration, std::move(manualCancelCallback)) : ADBreak::Hide();
+}
+
+std::vector<std::string> UIMgr::OpenElementNames() const {
+  std::vector<Ref<Object>> roots = m_listOpendPage;
+  for (const auto& [name, root] : m_dicOpendDialog) roots.push_back(root);
+  for (const auto& [name, root] : m_dicOpendNotification) roots.push_back(root);
+  for (const auto& [name, control] : m_dicOpendGlobalControl) {
+    if (control.openCount > 0) roots.push_back(control.root);
+  }
+  std::erase(roots, nullptr);
+  std::ranges::stable_sort(roots, {}, DrawingRank);
+
+  std::vector<std::string> names;
+  for (const Ref<Object>& root : roots) names.push_back(root->Name());
+  return names;
+}
+
+void ShowDialog(UIDialogName uiName, const UIMgr::OpenCallback& fill) {
+  SFXMgr::S().Basic(BasicSound::OpenDialog);
+  UIMgr::S().OpenUIDialog(uiName, fill);
+}
+
+void DismissDialog(UIDialogName uiName) {
+  SFXMgr::S().Basic(BasicSound::CloseDialog);
+  UIMgr::S().CloseUIDialog(uiName);
+}
