@@ -74,26 +74,6 @@ void AddContents(Object& face, const ButtonOptions& options) {
   }
 }
 
-void FillRow(Object& card, const RowOptions& options) {
-  constexpr float kIconSize = 60;
-  float left = space::Margin;
-  if (!options.icon.empty()) {
-    Icon(card, options.icon,
-         {.at = {left, 3},
-          .size = {kIconSize, kIconSize},
-          .anchor = anchor::Left,
-          .color = color::Frame});
-    left += kIconSize + space::Gap;
-  }
-  Label(card, "label",
-        {.at = {left, 3},
-         .size = {options.size.x - left - options.reserve, options.size.y - space::Gap},
-         .anchor = anchor::Left,
-         .term = options.label,
-         .align = Align::Left,
-         .wrap = true});
-}
-
 }  // namespace
 
 Object& AddFace(engine::Button& button) {
@@ -157,6 +137,26 @@ engine::Button& Tile(Object& parent, std::string name, const TileOptions& option
          .wrap = true});
   FadeWhenDisabled(button);
   return button;
+}
+
+void FillRow(Object& card, const RowOptions& options) {
+  constexpr float kIconSize = 60;
+  float left = space::Margin;
+  if (!options.icon.empty()) {
+    Icon(card, options.icon,
+         {.at = {left, 3},
+          .size = {kIconSize, kIconSize},
+          .anchor = anchor::Left,
+          .color = color::Frame});
+    left += kIconSize + space::Gap;
+  }
+  Label(card, "label",
+        {.at = {left, 3},
+         .size = {options.size.x - left - options.reserve, options.size.y - space::Gap},
+         .anchor = anchor::Left,
+         .term = options.label,
+         .align = Align::Left,
+         .wrap = true});
 }
 
 Object& ListRow(Object& parent, std::string name, const RowOptions& options) {

@@ -62,7 +62,9 @@ struct RowOptions {
 };
 // A card with an icon and a label at its left.
 Object& ListRow(Object& parent, std::string name, const RowOptions& options);
-// The same as a button, with an arrow at its right.
+// The icon and the label alone, for a card that holds more than one row.
+void FillRow(Object& card, const RowOptions& options);
+// A ListRow as a button, with an arrow at its right.
 engine::Button& RowButton(Object& parent, std::string name, const RowOptions& options);
 
 }  // namespace kit
