@@ -1,5 +1,6 @@
 #include "app/game_defines.h"
 
+#include "cardgame/themes/card_game_resources.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "ui/ui_templates.h"
@@ -7,6 +8,8 @@
 engine::Object& BuildGameDefines(engine::Object& parent) {
   engine::Object& root = parent.AddChild("GameDefines");
   auto& defines = root.Add<GameDefines>();
+  defines.m_defaultResources =
+      std::make_shared<CardGame::DefaultResources>(CardGame::MakeDefaultResources());
   RegisterSounds(defines);
   RegisterUITemplates(defines);
   return root;

@@ -1,7 +1,8 @@
-"""The table effects' particles and thumbnails."""
+"""The table effects' particles and thumbnails, and the suit signs that a finished run throws up."""
 
 import motifs
-from shapes import place, radial, rect, save
+import pips
+from shapes import path, place, radial, rect, save
 from tables import THUMBNAIL_HEIGHT, THUMBNAIL_WIDTH, pair_of_cards, save_thumbnail
 
 PARTICLE_SIZE = 64
@@ -24,7 +25,16 @@ def _swarm(particle, spin):
                    for (left, top), (x, y, chance) in zip(cells, motifs.scatter(7, len(cells), 40, 36)))
 
 
+def _draw_bursts():
+    for suit, colour in zip(pips.SUITS, ("#27345c", "#e8304a", "#27345c", "#e8304a")):
+        outline = pips.PLAIN[suit]
+        rim = path(outline, "#fff3c4", stroke="#fff3c4", stroke_width=14, stroke_linejoin="round")
+        save(f"cards/bursts/{suit}", PARTICLE_SIZE, PARTICLE_SIZE,
+             place(PARTICLE_SIZE / 2, PARTICLE_SIZE / 2, rim, pips.smooth(outline, colour), scale=0.54))
+
+
 def draw():
+    _draw_bursts()
     for name, (particle, spin, ground) in EFFECTS.items():
         table = rect(0, 0, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, radial(*ground, reach=0.75))
         save_thumbnail(f"effects/{name}/thumbnail", table, _swarm(particle, spin) if particle else "", pair_of_cards(160, 0.33))

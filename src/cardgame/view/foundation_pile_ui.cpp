@@ -1,0 +1,26 @@
+#include "cardgame/view/foundation_pile_ui.h"
+
+#include "cardgame/data/data_mgr.h"
+#include "engine/particles/particle_system.h"
+
+namespace CardGame {
+
+void CollectionEffect::Play(Card::Suit suit) {
+  object().SetActive(true);
+  m_particleSystem->SetSprite(m_materials[static_cast<int>(suit)]);
+  m_particleSystem->Play();
+  m_sparks->Play();
+}
+
+void FoundationPileUI::PlayCollectionEffect() {
+  if (!m_collectionEffect || !pileInfo || pileInfo->Empty()) return;
+  m_collectionEffect->Play(pileInfo->cards.front()->suit);
+}
+
+void FoundationPileUI::ReloadTheme() {
+  if (!m_imageAreaIcon) return;
+  m_imageAreaIcon->SetSprite(
+      DataMgr::S().GetUsingTableTheme().tableBg.areaIconFoundationResource());
+}
+
+}  // namespace CardGame
