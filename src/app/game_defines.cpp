@@ -3,6 +3,7 @@
 #include "cardgame/themes/card_game_resources.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
+#include "profile/profile_templates.h"
 #include "ui/ui_templates.h"
 
 engine::Object& BuildGameDefines(engine::Object& parent) {
@@ -12,5 +13,6 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
       std::make_shared<CardGame::DefaultResources>(CardGame::MakeDefaultResources());
   RegisterSounds(defines);
   RegisterUITemplates(defines);
+  RegisterProfileTemplates(defines);
   return root;
 }

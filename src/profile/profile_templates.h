@@ -1,0 +1,5 @@
+#pragma once
+
+class GameDefines;
+
+void RegisterProfileTemplates(GameDefines& defines);

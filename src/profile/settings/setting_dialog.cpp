@@ -1,0 +1,136 @@
+#include "profile/settings/setting_dialog.h"
+
+#include "engine/ui/layout.h"
+#include "framework/events/event_system.h"
+#include "framework/sound/haptic_mgr.h"
+#include "framework/sound/sfx_mgr.h"
+#include "platform/kv_jni.h"
+#include "platform/records/s3_config.h"
+#include "platform/records/ta_data.h"
+#include "platform/share/ny_share.h"
+#include "platform/zv_facebook.h"
+#include "profile/game_info.h"
+#include "profile/player.h"
+#include "profile/scroll_roll.h"
+#include "profile/settings/change_name_dialog.h"
+#include "profile/settings/language_font.h"
+#include "profile/settings/languages_dialog.h"
+#include "profile/settings/player_name.h"
+#include "profile/statistics/statistics_dialog.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.25f;
+constexpr Vec2 kSheetShown{0, 40};
+constexpr float kRollDelay = 1;
+constexpr int kPlaysBeforeRating = 3;
+
+Vec2 HiddenPlaceOf(const Object& sheet) { return {0, -1.5f * sheet.Size().y}; }
+
+}  // namespace
+
+void SettingDialog::Show(SettingType type) {
+  ShowDialog(type == SettingType::GAME ? UIDialogName::InGameSettingDialog
+                                       : UIDialogName::SettingDialog);
+}
+
+void SettingDialog::Start() {
+  m_buttonClose->onClick.Add(this, &SettingDialog::CloseDialog);
+  BindDoors();
+  BindSwitches();
+  HideUnavailableDoors();
+  Korva::EventSystem::S().Register(DatasChangedMessage::RefreshSettings, this,
+                                   &SettingDialog::RefreshSwitches);
+
+  RefreshSwitches();
+  RefreshLanguages();
+  m_goNotification->RefreshNotification();
+  BindCardSize();
+  BindSuitCount();
+  BindAnimationSpeed();
+
+  if (IsHome()) {
+    StartAsDialog();
+  } else {
+    StartAsSheet();
+  }
+}
+
+void SettingDialog::StartAsDialog() {
+  m_buttonName->onClick.Add(&ChangeNameDialog::Show);
+  Korva::EventSystem::S().Register(DatasChangedMessage::RefreshName, this,
+                                   &SettingDialog::RefreshName);
+  RefreshName();
+
+  GameInfo& gameInfo = DataMgr::S().gameInfo();
+  if (!gameInfo.bSettingRoll()) return;
+  gameInfo.SetBSettingRoll(false);
+  // Where the list ends is known only once the hidden rows have left it.
+  engine::ArrangeNow(m_ScrollPane->object());
+  RollToTop(*m_ScrollPane, kRollDelay);
+}
+
+void SettingDialog::StartAsSheet() {
+  m_buttonCloseMask->onClick.Add(this, &SettingDialog::CloseDialog);
+  m_rtContainer->SetAnchoredPosition(HiddenPlaceOf(*m_rtContainer));
+  tween::MoveAnchored(*m_rtContainer, kSheetShown, kSlideSeconds);
+}
+
+void SettingDialog::CloseDialog() {
+  if (IsHome()) {
+    TAData::Event::Send(TAData::Event::button(TAButtonId::settings_close));
+    return DismissDialog(UIDialogName::SettingDialog);
+  }
+  SFXMgr::S().Basic(BasicSound::CloseDialog);
+  m_buttonCloseMask->SetInteractable(false);
+  m_rtContainer->SetIgnoresTouches(true);
+  tween::Kill(*m_rtContainer);
+  tween::MoveAnchored(*m_rtContainer, HiddenPlaceOf(*m_rtContainer), kSlideSeconds).OnComplete([] {
+    UIMgr::S().CloseUIDialog(UIDialogName::InGameSettingDialog);
+  });
+}
+
+void SettingDialog::BindDoors() {
+  const auto opens = [this](Button& button, UIDialogName dialog) {
+    button.onClick.Add(this, [dialog] { ShowDialog(dialog); });
+  };
+  opens(*m_buttonShowRate, UIDialogName::RateDialog);
+  opens(*m_buttonRule, UIDialogName::GameRuleDialog);
+  opens(*m_buttonScoreRule, UIDialogName::ScoreRuleDialog);
+  opens(*m_buttonLanguage, UIDialogName::LanguagesDialog);
+  opens(*m_buttonDataMigration, UIDialogName::FBRecoverSelectDialog);
+  m_buttonStat->onClick.Add(&StatisticsDialog::Show);
+
+  const auto leavesFor = [this](Button& button, void (*open)()) {
+    button.onClick.Add(this, [open] {
+      SFXMgr::S().Basic(BasicSound::Tap);
+      open();
+    });
+  };
+  leavesFor(*m_buttonShowContact, NyShare::Feedback2Mail);
+  leavesFor(*m_buttonPrivacyPolicy, KVJni::ShowPrivacyPolicy);
+}
+
+void SettingDialog::HideUnavailableDoors() {
+  DataMgr& data = DataMgr::S();
+  const bool hasPlayed = data.player().totalPlayCount() >= kPlaysBeforeRating;
+  const bool wasAskedToRate = data.gameInfo().showRatePanelCount() > 0;
+  const bool mayAskToRate = data.s3Config().GetAutoShowRate();
+  m_buttonShowRate->object().SetActive(mayAskToRate && hasPlayed && !wasAskedToRate);
+  m_buttonShowContact->object().SetActive(!mayAskToRate || hasPlayed);
+
+  m_buttonDataMigration->object().SetActive(ZVFacebook::ISFacebookSupported());
+  m_buttonHapticFeedback->object().SetActive(HapticMgr::S().isSupported());
+}
+
+// A restored name has not been through the name dialog.
+void SettingDialog::RefreshName() { m_textName->SetText(FitName(DataMgr::S().player().name())); }
+
+// The title is in the device's language, so that a player who cannot read the game's finds it.
+void SettingDialog::RefreshLanguages() {
+  const engine::Language& device = engine::Localization::SystemLanguage();
+  m_textLanguageTitle->SetText(engine::Localization::Translate("Language", device.name));
+  UseFontOf(device.name, *m_textLanguageTitle);
+  m_textLanguageName->SetText(engine::Localization::CurrentLanguage().name);
+}
