@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/bridge/bridge.h"
 #include "engine/core/clock.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
+#include "engine/web/web_request.h"
 
 namespace engine {
 namespace {
@@ -48,7 +50,8 @@ Engine::~Engine() {
 void Engine::RunFrame(float realSeconds) {
   Time::BeginFrame(realSeconds);
   Scene::FinishLoading();
-  // Messages.
+  DeliverBridgeMessages();
+  PollWebRequests();
   Input::Dispatch();
   Scene::RunStarts();
   Scene::RunUpdates();
