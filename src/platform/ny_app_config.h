@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/json_fwd.h"
+#include "framework/json/json_node.h"
 
 // Remote settings. The SDK holds them; each read asks it, and gives the default for an unknown key.
 class NyAppConfig {
@@ -25,5 +25,5 @@ class ZVABTest {
  public:
   static inline engine::Event<int /*abcode*/> eventReady;
 
-  static void OnABDataDidChange(const std::string& key, const engine::Json& message);
+  static void OnABDataDidChange(const std::string& key, const JsonNode& message);
 };

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/json_fwd.h"
+#include "framework/json/json_node.h"
 
 // The attribution service: where the player came from, and the events reported back to it.
 class SDKAdjust {
  public:
   struct Attribution {
-    void Parse(const engine::Json& data);
+    void Parse(const JsonNode& data);
 
     std::string trackerToken;
     std::string trackerName;
@@ -39,5 +39,5 @@ class SDKAdjust {
                              const std::string& campaignMacro, const std::string& adgroup,
                              const std::string& creative);
 
-  static void OnAttributionChanged(const std::string& key, const engine::Json& message);
+  static void OnAttributionChanged(const std::string& key, const JsonNode& message);
 };

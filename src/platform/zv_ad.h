@@ -56,8 +56,6 @@ class ZVAd {
   // Players who come from a version without the form are not asked.
   static void OnAppUpdate();
 
-  // True when the message names a token or a platform. Throws on text that is not JSON.
-  static bool ParseAdMessage(const std::string& message, std::string& token, std::string& platform);
   static void OnAdLoadMessage(AdType adType, const std::string& message);
   static void OnAdPresentMessage(AdType adType, const std::string& message);
   static void OnAdClickMessage(AdType adType, const std::string& message);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/json_fwd.h"
+#include "framework/json/json_writer.h"
 
 enum class ZVCBStoreJumpAction { InApp, JumpOut };
 
@@ -14,8 +14,8 @@ struct ZVCBItemMoreGame {
   static constexpr char adgroup[] = "more";
 
   // False for a JSON null.
-  bool ParseJsonData(const engine::Json& data);
-  engine::Json ToJsonData() const;
+  bool ParseJsonData(const JsonNode& data);
+  JsonObject ToJsonData() const;
 
   std::string Package;
   std::string ImageURL;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/json_fwd.h"
+#include "framework/json/json_node.h"
 
 // Carries the backup text to and from the cloud, under the social login or under a device key.
 class ZVCloud {
@@ -26,13 +25,13 @@ class ZVCloud {
   class CloudData : public Response {
    public:
     bool IsEmpty() const;
-    // `data`, parsed on first use; a JSON null when it is not JSON.
-    const engine::Json& Json() const;
+    // `data`, parsed on first use; none when it is not JSON.
+    const JsonNode& Json() const;
 
     std::string data;
 
    private:
-    mutable std::shared_ptr<const engine::Json> m_json;
+    mutable JsonNode m_json;
   };
 
   static inline engine::Event<const AuthData&> eventAuth;

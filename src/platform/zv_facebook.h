@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/json_fwd.h"
+#include "framework/json/json_node.h"
 
 // The social login that one of the two cloud stores is keyed by.
 class ZVFacebook {
@@ -13,7 +13,7 @@ class ZVFacebook {
     Token() = default;
     explicit Token(const std::string& json);
 
-    bool Parse(const engine::Json& data);
+    bool Parse(const JsonNode& data);
     bool isValid() const { return !userId.empty() && !token.empty(); }
 
     std::string userId;

@@ -2,18 +2,19 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/json_fwd.h"
 #include "engine/core/per_run.h"
+#include "framework/json/json_node.h"
 
 struct ZVPurchase {
-  // Throws on text that is not JSON.
-  static ZVPurchase Parse(const std::string& json);
+  // Text that is not JSON is logged and gives none.
+  static std::optional<ZVPurchase> Parse(const std::string& json);
   // One purchase for each element of an array; none for any other value.
-  static std::vector<ZVPurchase> ParseList(const engine::Json& list);
-  void ParseJson(const engine::Json& data);
+  static std::vector<ZVPurchase> ParseList(const JsonNode& list);
+  void ParseJson(const JsonNode& data);
 
   std::string productId;
   int64_t purchaseTimeMs = 0;
@@ -43,7 +44,7 @@ class ZVIAP : public engine::Owner {
   static void TestClearNoAd();
 
  private:
-  void OnSubsData(const engine::Json& list);
+  void OnSubsData(const JsonNode& list);
   void OnIabPurchaseFinished(const ZVPurchase& purchase, const std::string& error);
   void OnIabSubscriptions(const std::vector<ZVPurchase>& subs);
 

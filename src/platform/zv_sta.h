@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // The statistics SDK, which also hands out the token that each ad request carries. Keeps the A/B
 // version and the payments of the last seven days played.
@@ -29,11 +28,6 @@ class ZVSta {
     SaturdayNoon,
   };
 
-  struct PayRecord {
-    double time = 0;  // The day's local midnight, in Unix seconds.
-    float value = 0;  // Dollars paid that day.
-  };
-
   static void Start(const std::string& appId);
   static void Start(const std::string& appId, const std::string& deviceId,
                     const std::string& abtest, const std::string& version,
@@ -58,11 +52,4 @@ class ZVSta {
   static void OnLevelEnd(int levelId, bool passed, int moves, const std::string& extra);
   static void OnEvent(int eventId, int levelId, const std::string& extra);
   static void OnUserData(const std::string& json);
-
- private:
-  static void Begin(const std::string& appId);
-  static void Read7DayPay();
-  static void Save7DayPay();
-  static int GetDayPayIndex(double localstamp);
-  static void RecordDayPay(float value);
 };

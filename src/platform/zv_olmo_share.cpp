@@ -1,0 +1,12 @@
+#include "platform/zv_olmo_share.h"
+
+#include "platform/android_classes.h"
+#include "platform/px_olmo_messenger.h"
+
+void ZVOlmoShare::ShareViaOS(const std::string& text, const std::string& url,
+                             const std::string& imageFilePath, const engine::Rect& /*sourceRect*/) {
+  PXOlmoMessenger::eventOlmoShareResult.Add(OnOlmoShareResult);
+  ZVOlmoShare_Android.Call("shareViaOS", text, url, imageFilePath);
+}
+
+void ZVOlmoShare::OnOlmoShareResult(const std::string& message) { eventShareResult(message == "true"); }
