@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Window;
 
@@ -24,12 +24,20 @@ class Renderer {
   // The same, unless neither the scene nor the window's size changed. Returns whether it drew.
   bool DrawIfChanged();
 
-  // Both draw the scene first. Pixels count from the top left.
+  // These draw the scene first. Pixels count from the top left.
+  Bitmap Capture();
   bool SavePng(const std::filesystem::path& path);
   Color PixelAt(int x, int y);
 
   // From a mouse position (from the window's top left) to screen pixels (y up).
   Vec2 WindowToScreen(Vec2 windowPoint) const;
+
+  // For tests and benchmarks: the bitmaps that are kept, and how many were ever made.
+  struct CacheUse {
+    size_t bytes = 0;
+    int64_t made = 0;
+  };
+  CacheUse Cache() const;
 
  private:
   struct State;

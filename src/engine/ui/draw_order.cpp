@@ -27,6 +27,8 @@ const Canvas* CanvasOf(const Object& object) {
 
 class Walk {
  public:
+  explicit Walk(Vec2 pixelSize) : m_pixelSize(pixelSize) {}
+
   std::vector<DrawItem> Run() {
     const Object::Placement root = Scene::Root().Placed();
     VisitChildren(Scene::Root(),
@@ -55,7 +57,11 @@ class Walk {
                   .toScreen = toScreen,
                   .clip = parent.clip,
                   .opacity = parent.opacity * object.Opacity(),
-                  .ignoresTouches = parent.ignoresTouches || object.IgnoresTouches()};
+                  .ignoresTouches = parent.ignoresTouches || object.IgnoresTouches(),
+                  .canvasScale = canvas ? parent.canvasScale : toScreen.yAxis.Length()};
+    Rect bounds = toScreen.Bounds(rect);
+    item.snap = SnapOf(object, bounds.min, parent.snap);
+    bounds.min += item.snap;
     if (const Canvas* own = CanvasOf(object)) {
       canvas = &m_canvases.emplace_back(CanvasItems{{own->Layer(), own->Order()}});
       item.clip = m_screen;
@@ -64,10 +70,21 @@ class Walk {
       canvas->items.push_back(item);
       ++m_count;
     }
-    if (object.ClipsChildren()) item.clip = item.clip.Intersection(toScreen.Bounds(rect));
+    if (object.ClipsChildren()) item.clip = item.clip.Intersection(bounds);
     VisitChildren(object, item, canvas);
   }
 
+  // A stretched object keeps its parent's shift, so that edges they share stay shared.
+  Vec2 SnapOf(const Object& object, Vec2 corner, Vec2 inherited) const {
+    const auto along = [&](float Vec2::*axis) {
+      if (object.AnchorMin().*axis != object.AnchorMax().*axis) return inherited.*axis;
+      const float pixel = m_pixelSize.*axis;
+      return RoundToPixel((corner.*axis + inherited.*axis) / pixel) * pixel - corner.*axis;
+    };
+    return {along(&Vec2::x), along(&Vec2::y)};
+  }
+
+  const Vec2 m_pixelSize;
   const Rect m_screen{{}, Screen::Size()};
   std::deque<CanvasItems> m_canvases;
   size_t m_count = 0;
@@ -81,6 +98,6 @@ bool DrawItem::Covers(Vec2 screenPoint) const {
          rect.Contains(toScreen.Inverse().Point(screenPoint));
 }
 
-std::vector<DrawItem> DrawOrder() { return Walk().Run(); }
+std::vector<DrawItem> DrawOrder(Vec2 pixelSize) { return Walk(pixelSize).Run(); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/vertex.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -19,14 +20,15 @@ class Graphic : public Component {
   // `rect` is the object's rectangle in its own space.
   virtual void Paint(Painter& painter, const Rect& rect) = 0;
 
- private:
-  Color m_color = kWhite;
-};
+ protected:
+  // Asks for a new frame, if this graphic is showing.
+  void MarkLooks() const;
 
-struct Vertex {
-  Vec2 position;
-  Vec2 uv;
-  Color color;
+ private:
+  friend class Painter;
+
+  Color m_color = kWhite;
+  Vec2 m_paintedScale;  // Tells the painter whether the scale is holding still.
 };
 
 // Rewrites the triangles of the Image on the same object before they are drawn.

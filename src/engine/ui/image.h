@@ -29,6 +29,9 @@ class Image : public Graphic {
   void Paint(Painter& painter, const Rect& rect) override;
 
  private:
+  template <class T>
+  void Change(T& field, T value);
+
   Sprite m_sprite;
   bool m_preserveAspect = false;
   Insets m_borders;

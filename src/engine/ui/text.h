@@ -64,9 +64,14 @@ class Text : public Graphic {
  private:
   struct Cache;
 
+  Cache& Cached() const;
+  void Invalidate();
+  template <class T>
+  void ChangeStyle(T TextStyle::*field, T value);
+
   std::string m_text;
   TextStyle m_style;
-  std::unique_ptr<Cache> m_cache;
+  mutable std::unique_ptr<Cache> m_cache;
 };
 
 }  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/render/bitmap_cache.h"
+#include "engine/render/device.h"
+#include "engine/render/painter.h"
+#include "engine/render/picture_file.h"
+#include "engine/scene/changes.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/screen_label.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kLeastCacheBytes = 32 << 20;
+constexpr size_t kScreenfulsCached = 8;
+
+// The largest rectangle of the screen's shape, in the middle of `area`.
+PixelRect Letterbox(const PixelRect& area) {
+  const Vec2 screen = Screen::Size();
+  const float scale = std::min(area.Width() / screen.x, area.Height() / screen.y);
+  const int width = static_cast<int>(std::lround(screen.x * scale));
+  const int height = static_cast<int>(std::lround(screen.y * scale));
+  const int left = (area.Width() - width) / 2;
+  const int top = (area.Height() - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+void PaintScene(Painter& painter, const PixelRect& viewport) {
+  const Vec2 pixelSize{Screen::Size().x / viewport.Width(), Screen::Size().y / viewport.Height()};
+  for (const DrawItem& item : DrawOrder(pixelSize)) {
+    for (const auto& component : item.object->Components()) {
+      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      if (graphic && graphic->IsRunning()) CatchAndLog([&] { painter.Paint(*graphic, item); });
+    }
+  }
+}
+
+}  // namespace
+
+struct Renderer::State {
+  SDL_Window* window = nullptr;
+  std::unique_ptr<Device> device;
+  BitmapCache cache;  // Holds the device's textures, so it goes first.
+
+  PixelRect drawnArea;
+  uint64_t drawnLooks = 0;
+  bool unsettled = false;
+
+  void Compose() {
+    device->BeginFrame();
+    drawnArea = device->Area();
+    unsettled = false;
+    DropOldScreenLabels();
+    const PixelRect viewport = Letterbox(drawnArea);
+    if (!viewport.Empty()) {
+      Painter painter(*device, cache, viewport);
+      PaintScene(painter, viewport);
+      PaintScreenLabels(painter);
+      unsettled = painter.IsUnsettled();
+    }
+    drawnLooks = Changes::Looks();
+    const size_t screenful = sizeof(Pixel) * viewport.Width() * viewport.Height();
+    cache.EndFrame(std::max(kLeastCacheBytes, kScreenfulsCached * screenful));
+  }
+
+  Bitmap Capture() {
+    Compose();
+    if (unsettled) Compose();
+    Bitmap frame = device->ReadBack();
+    device->Present();
+    return frame;
+  }
+};
+
+Renderer::Renderer(SDL_Window& window)
+    : m_state(std::make_unique<State>(&window, MakeGpuDevice(window))) {
+  if (!m_state->device) m_state->device = MakeSoftwareDevice(window);
+}
+
+Renderer::Renderer(int width, int height)
+    : m_state(std::make_unique<State>(nullptr, MakeSoftwareDevice(width, height))) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+  m_state->Compose();
+  m_state->device->Present();
+}
+
+bool Renderer::DrawIfChanged() {
+  DropOldScreenLabels();
+  const bool changed = m_state->unsettled || m_state->drawnLooks != Changes::Looks() ||
+                       m_state->drawnArea != m_state->device->Area();
+  if (changed) Draw();
+  return changed;
+}
+
+Bitmap Renderer::Capture() { return m_state->Capture(); }
+
+bool Renderer::SavePng(const std::filesystem::path& path) {
+  const std::string bytes = EncodeOpaquePng(Capture());
+  return !bytes.empty() && WriteFile(path, bytes);
+}
+
+Color Renderer::PixelAt(int x, int y) {
+  const Bitmap frame = Capture();
+  if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height()) return kClear;
+  return Color::Hex(frame.Row(y)[x]);
+}
+
+Vec2 Renderer::WindowToScreen(Vec2 windowPoint) const {
+  const PixelRect area = m_state->device->Area();
+  const PixelRect viewport = Letterbox(area);
+  if (viewport.Empty()) return {};
+  if (m_state->window) {
+    // On a dense display the mouse moves in points that are larger than pixels.
+    int points = 0;
+    SDL_GetWindowSize(m_state->window, &points, nullptr);
+    windowPoint = windowPoint * (float(area.Width()) / std::max(points, 1));
+  }
+  return Screen::Size() * Vec2{(windowPoint.x - viewport.left) / viewport.Width(),
+                               (viewport.bottom - windowPoint.y) / viewport.Height()};
+}
+
+Renderer::CacheUse Renderer::Cache() const {
+  return {m_state->cache.Bytes(), m_state->cache.Misses()};
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/text/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/core/per_run.h"
+
+namespace engine {
+namespace {
+
+// In ems, and the same for every font, so that a fallback font never moves a line. Capitals come
+// out in the middle of the line.
+constexpr float kAscent = 0.96f;
+constexpr float kDescent = 0.24f;
+constexpr float kPictureHeight = 1.1f;
+constexpr float kPictureGap = 0.06f;
+
+int ToPango(float units) { return static_cast<int>(std::clamp(units, -1e6f, 1e6f) * PANGO_SCALE); }
+float FromPango(int units) { return float(units) / PANGO_SCALE; }
+
+// Nothing is hinted or rounded, so one layout holds at every scale.
+class Fonts {
+ public:
+  Fonts() {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(Context(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(Context(), false);
+    pango_context_set_language(Context(), pango_language_from_string("en"));
+  }
+
+  PangoContext* Context() const { return m_context.get(); }
+
+ private:
+  std::unique_ptr<PangoContext, decltype(&g_object_unref)> m_context{
+      pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref};
+};
+PerRun<Fonts> s_fonts;
+
+// The same Chinese character is written differently from region to region.
+const char* FamiliesFor(std::string_view language) {
+  if (language.starts_with("ja")) return "Lato,Noto Sans CJK JP";
+  if (language.starts_with("ko")) return "Lato,Noto Sans CJK KR";
+  if (language == "zh-TW" || language == "zh-HK") return "Lato,Noto Sans CJK TC";
+  return "Lato,Noto Sans CJK SC";
+}
+
+PangoWeight WeightOf(Weight weight, bool bolder) {
+  if (weight == Weight::Regular) return bolder ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL;
+  return weight == Weight::Black || bolder ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD;
+}
+
+Vec2 PictureSize(const TextSpan& span) {
+  const Vec2 native = span.picture.NativeSize();
+  return native * (span.size * kPictureHeight / native.y);
+}
+
+float WidthOf(const PangoLayoutLine& line) {
+  int width = 0;
+  for (const GSList* run = line.runs; run; run = run->next) {
+    width += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(run->data)->glyphs);
+  }
+  return FromPango(width);
+}
+
+}  // namespace
+
+float ShareOf(Align align) { return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1; }
+
+Rect TextLayout::Run::PictureRect() const {
+  const Vec2 size = PictureSize(*span);
+  const float middle = (kDescent - kAscent) / 2 * span->size;
+  return {origin + Vec2{kPictureGap * span->size, middle - size.y / 2}, size};
+}
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const std::string& language,
+                       Wrap wrap)
+    : m_spans(ParseMarkup(text, std::max(1.0f, style.size), style.richText)) {
+  Shape(style, language, wrap);
+  PlaceLines(style);
+}
+
+void TextLayout::Shape(const TextStyle& style, const std::string& language, Wrap wrap) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_family_new(FamiliesFor(language)));
+  pango_attr_list_insert(attributes,
+                         pango_attr_language_new(pango_language_from_string(language.c_str())));
+  if (style.letterSpacing != 0) {
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToPango(style.letterSpacing)));
+  }
+
+  std::string text;
+  guint16 number = 0;
+  for (const TextSpan& span : m_spans) {
+    const auto add = [&](PangoAttribute* attribute) {
+      attribute->start_index = text.size();
+      attribute->end_index = text.size() + span.text.size();
+      pango_attr_list_insert(attributes, attribute);
+    };
+    add(pango_attr_size_new_absolute(ToPango(span.size)));
+    add(pango_attr_weight_new(WeightOf(style.weight, span.bold)));
+    // Never drawn: a colour of its own makes each span end its run.
+    add(pango_attr_foreground_new(number++, 0, 0));
+    if (span.picture) {
+      const PangoRectangle room{.width =
+                                    ToPango(PictureSize(span).x + 2 * kPictureGap * span.size)};
+      add(pango_attr_shape_new(&room, &room));
+    }
+    text += span.text;
+  }
+
+  m_layout.reset(pango_layout_new(s_fonts->Context()));
+  pango_layout_set_text(m_layout.get(), text.data(), static_cast<int>(text.size()));
+  pango_layout_set_attributes(m_layout.get(), attributes);
+  pango_attr_list_unref(attributes);
+  pango_layout_set_width(m_layout.get(), wrap.width > 0 ? ToPango(wrap.width) : -1);
+  pango_layout_set_wrap(m_layout.get(), wrap.insideWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+}
+
+void TextLayout::PlaceLines(const TextStyle& style) {
+  std::vector<const PangoLayoutLine*> lines;
+  for (GSList* line = pango_layout_get_lines_readonly(m_layout.get()); line; line = line->next) {
+    lines.push_back(static_cast<PangoLayoutLine*>(line->data));
+    m_size.x = std::max(m_size.x, WidthOf(*lines.back()));
+  }
+  for (const PangoLayoutLine* line : lines) {
+    PlaceLine(*line, (m_size.x - WidthOf(*line)) * ShareOf(style.align), style.size);
+  }
+}
+
+void TextLayout::PlaceLine(const PangoLayoutLine& line, float left, float emptySize) {
+  const size_t first = m_runs.size();
+  float size = line.runs ? 0 : emptySize;
+  for (const GSList* run = line.runs; run; run = run->next) {
+    auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
+    m_runs.push_back({&SpanAt(glyphs->item->offset), glyphs, {left, 0}});
+    left += FromPango(pango_glyph_string_get_width(glyphs->glyphs));
+    size = std::max(size, m_runs.back().span->size);
+  }
+
+  const float baseline = m_size.y + kAscent * size;
+  if (m_size.y == 0) m_firstBaseline = baseline;
+  m_size.y = baseline + kDescent * size;
+  for (Run& run : std::span(m_runs).subspan(first)) {
+    run.origin.y = baseline - m_firstBaseline;
+    AddInk(run);
+  }
+}
+
+const TextSpan& TextLayout::SpanAt(int byte) const {
+  for (const TextSpan& span : m_spans) {
+    byte -= static_cast<int>(span.text.size());
+    if (byte < 0) return span;
+  }
+  return m_spans.back();
+}
+
+void TextLayout::AddInk(const Run& run) {
+  PangoRectangle glyphs{};
+  pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &glyphs, nullptr);
+  const Rect ink = run.span->picture
+                       ? run.PictureRect()
+                       : Rect{run.origin + Vec2{FromPango(glyphs.x), FromPango(glyphs.y)},
+                              {FromPango(glyphs.width), FromPango(glyphs.height)}};
+  if (ink.Empty()) return;
+  if (m_ink.Empty()) m_ink = ink;
+  const Vec2 min{std::min(m_ink.min.x, ink.min.x), std::min(m_ink.min.y, ink.min.y)};
+  const Vec2 max{std::max(m_ink.Max().x, ink.Max().x), std::max(m_ink.Max().y, ink.Max().y)};
+  m_ink = {min, max - min};
+}
+
+bool TextLayout::HasMissingGlyphs() const {
+  return pango_layout_get_unknown_glyphs_count(m_layout.get()) > 0;
+}
+
+}  // namespace engine
