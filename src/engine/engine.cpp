@@ -66,6 +66,20 @@ void Engine::RunFrame(float realSeconds) {
   Prefs::RetryFailedSave(realSeconds);
 }
 
+void Engine::EnterBackground() {
+  m_wasPaused = App::IsPaused();
+  if (m_wasPaused) {
+    Input::CancelTouch();
+    Prefs::Save();
+  }
+  App::SetPaused(true);
+}
+
+void Engine::LeaveBackground(double secondsAway) {
+  Time::SkipRealTime(secondsAway);
+  App::SetPaused(m_wasPaused);
+}
+
 App::Settings& App::settings() { return s_app->settings; }
 const App::DeviceInfo& App::Device() { return s_app->device; }
 const std::filesystem::path& App::DataFolder() { return s_app->dataFolder; }

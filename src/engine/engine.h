@@ -34,6 +34,14 @@ class Engine {
 
   // Everything in a frame but the drawing, which whoever owns a window does afterwards.
   void RunFrame(float realSeconds);
+
+  // The player leaves the app and comes back; run no frames in between. Real time goes on
+  // meanwhile, and a pause that had another cause, such as an ad, outlasts the return.
+  void EnterBackground();
+  void LeaveBackground(double secondsAway);
+
+ private:
+  bool m_wasPaused = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ int64_t FrameCount() { return s_time->frameCount; }
 float Scale() { return s_time->scale; }
 void SetScale(float scale) { s_time->scale = std::max(scale, 0.0f); }
 
+void SkipRealTime(double seconds) { s_time->realNow += std::max(seconds, 0.0); }
+
 void BeginFrame(float realDelta) {
   State& time = *s_time;
   time.realDelta = realDelta;

@@ -15,5 +15,7 @@ float Scale();
 void SetScale(float scale);
 
 void BeginFrame(float realDelta);
+// Moves RealNow on without a frame.
+void SkipRealTime(double seconds);
 
 }  // namespace engine::Time
