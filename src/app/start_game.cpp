@@ -2,10 +2,12 @@
 
 #include "cardgame/themes/card_game_resources.h"
 #include "sandbox/sandbox.h"
+#include "ui/components/art_text.h"
 #include "ui/kit/labels.h"
 
 void StartGame() {
   sandbox::Install();
   kit::RegisterInlinePictures();
+  ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
 }

@@ -162,10 +162,7 @@ void Driver::Send(std::string name, std::string payload) {
 
 std::vector<std::string> Driver::OpenElements() const {
   RequireRunning();
-  // Asking for the singleton would make one in a scene that has none.
-  const Ref<UIMgr> manager = Scene::FindComponent<UIMgr>();
-  std::vector<std::string> names;
-  if (manager) names = manager->OpenElementNames();
+  std::vector<std::string> names = UIMgr::S().OpenElementNames();
   if (sandbox::IsSheetShowing()) names.emplace_back("Sandbox");
   return names;
 }
@@ -222,7 +219,8 @@ FrameTimes Driver::MeasureFrames(int count) {
     const auto start = chrono::steady_clock::now();
     Step();
     renderer.Draw();
-    times.push_back(chrono::duration<double, std::milli>(chrono::steady_clock::now() - start).count());
+    times.push_back(
+        chrono::duration<double, std::milli>(chrono::steady_clock::now() - start).count());
   } while (std::ssize(times) < count);
 
   std::ranges::sort(times);
