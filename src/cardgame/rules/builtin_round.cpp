@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "cardgame/rules/text_fields.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace CardGame {
 
 BuiltinRound BuiltinRound::OfDate(int year, int month, int day) {
-  return BuiltinRound(ParseInteger(fmt::format("{}{}{}", year, month, day)).value());
+  return BuiltinRound(engine::ParseInt(fmt::format("{}{}{}", year, month, day)).value());
 }
 
 const Deal& BuiltinRound::datas() const {
@@ -20,9 +20,9 @@ const Deal& BuiltinRound::datas() const {
 
 std::vector<BuiltinRound> ParseSeedList(std::string_view text, std::string_view listName) {
   std::vector<BuiltinRound> rounds;
-  for (const std::string_view field : SplitFields(text, ',')) {
-    const std::string_view entry = TrimBlanks(field);
-    if (const auto seed = ParseInteger(entry)) {
+  for (const std::string& field : engine::Split(text, ',')) {
+    const std::string entry = engine::Trim(field);
+    if (const auto seed = engine::ParseInt(entry)) {
       rounds.emplace_back(*seed, static_cast<int>(rounds.size()));
     } else if (!entry.empty()) {
       engine::LogError(fmt::format("Seed list {}: \"{}\" is not a seed", listName, entry));

@@ -178,6 +178,7 @@ std::shared_ptr<OperationGroup> Round::CollectCards(const Pile& pile) {
 }
 
 UserSteps Round::HintMoves() const {
+  if (IsWandAtWork()) return {};
   UserSteps hints = SpiderSolutions::GetHintMatchPiles(*m_table, false);
   if (!hints.empty()) return hints;
   if (const auto type = FallbackHint(*m_table)) hints.push_back(std::make_shared<UserStep>(*type));

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "cardgame/rules/text_fields.h"
 #include "cardgame/spider/rules/score_rule.h"
 #include "cardgame/spider/rules/table.h"
+#include "engine/core/strings.h"
 
 namespace CardGame::Spider {
 namespace {
@@ -38,7 +38,7 @@ std::vector<std::shared_ptr<Item>> ReadTagged(const Json& array, Table& table, M
   for (const Json& entry : array) {
     if (!entry.is_object()) throw std::invalid_argument("a step or operation is not an object");
     for (const auto& [name, value] : entry.items()) {
-      const auto item = make(static_cast<Type>(ParseInteger(name).value_or(-1)));
+      const auto item = make(static_cast<Type>(engine::ParseInt(name).value_or(-1)));
       if (!item) throw std::invalid_argument(fmt::format("type \"{}\" is out of place", name));
       item->Deserialize(table, value);
       items.push_back(item);

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "cardgame/rules/text_fields.h"
+#include "engine/core/strings.h"
 
 namespace CardGame::Spider {
 namespace {
@@ -28,10 +28,10 @@ struct CardEntry {
 };
 
 CardEntry ParseCardEntry(std::string_view text) {
-  if (const auto fields = SplitFields(text, '-'); fields.size() == 3) {
-    const auto faceUp = ParseInteger(fields[0]);
-    const auto canTouch = ParseInteger(fields[1]);
-    const auto cardID = ParseInteger(fields[2]);
+  if (const auto fields = engine::Split(text, '-'); fields.size() == 3) {
+    const auto faceUp = engine::ParseInt(fields[0]);
+    const auto canTouch = engine::ParseInt(fields[1]);
+    const auto cardID = engine::ParseInt(fields[2]);
     if (faceUp && canTouch && cardID && *cardID < kCardCount) {
       return {*faceUp == 1, *canTouch == 1, *cardID};
     }
@@ -83,7 +83,7 @@ std::string Table::Serialize() const {
 }
 
 void Table::Deserialize(std::string_view snapshot) {
-  auto pileTexts = SplitFields(snapshot, '/');
+  auto pileTexts = engine::Split(snapshot, '/');
   pileTexts.pop_back();
   if (pileTexts.size() > m_snapshotPiles.size()) {
     throw std::invalid_argument("the snapshot has more piles than the table");
@@ -94,7 +94,7 @@ void Table::Deserialize(std::string_view snapshot) {
 void Table::DeserializePile(Pile& pile, std::string_view text) {
   pile.ClearCards();
   if (text.empty()) return;
-  for (const std::string_view field : SplitFields(text, ',')) {
+  for (const std::string& field : engine::Split(text, ',')) {
     const CardEntry entry = ParseCardEntry(field);
     Card& card = GetCard(entry.cardID);
     card.faceUp = entry.faceUp;

@@ -54,6 +54,12 @@ void CheckPiles(const std::vector<Pile>& piles, bool (*isSound)(const Pile&), co
   }
 }
 
+std::bitset<kCardCount> FaceUpCards(const Table& table) {
+  std::bitset<kCardCount> faceUp;
+  for (const Card& card : table.cards) faceUp[card.cardID] = card.faceUp;
+  return faceUp;
+}
+
 }  // namespace
 
 void CheckTable(const Table& table) {
@@ -71,8 +77,11 @@ void CheckTable(const Table& table) {
 void CheckUndoSteps(Table& table, UndoStack steps) {
   const std::string snapshot = table.Serialize();
   while (!steps.Empty()) {
+    const auto faceUp = FaceUpCards(table);
     steps.Pop()->Revert();
     CheckTable(table);
+    if ((FaceUpCards(table) & ~faceUp).any())
+      throw std::invalid_argument("an undo turns a card up");
   }
   table.Deserialize(snapshot);
 }
