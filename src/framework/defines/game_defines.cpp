@@ -1,5 +1,6 @@
 #include "framework/defines/game_defines.h"
 
+#include "cardgame/data/data_mgr.h"
 #include "engine/core/per_run.h"
 
 namespace {
@@ -16,7 +17,10 @@ const Group* FindFirst(const std::vector<Group>& groups, Key Group::*field, Key 
 
 engine::Ref<GameDefines> GameDefines::S() { return *s_instance; }
 
-void GameDefines::Awake() { *s_instance = this; }
+void GameDefines::Awake() {
+  *s_instance = this;
+  if (m_defaultResources) CardGame::DataMgr::S().defaultResources = *m_defaultResources;
+}
 
 void GameDefines::Add(UIGlobalControlName name, engine::Template build) {
   m_allUIGlobalControls.push_back({name, std::move(build)});
