@@ -7,6 +7,8 @@ namespace {
 using engine::Weight;
 
 constexpr float kOpenSeconds = 0.18f;
+// The card grows with its text up to here; a longer text shrinks.
+constexpr float kMostTextHeight = 700;
 
 void AddHeader(Object& card, const Sheet& sheet) {
   AddLabel(card, sheet.title, {{-120, -78}, {560, 80}, anchor::Top}, kInk,
@@ -22,8 +24,12 @@ void AddBody(Object& card, const Sheet& sheet) {
   AddPicture(card, sheet.picture, {{0, -335}, {280, 280}, anchor::Top});
   AddLabel(card, sheet.heading, {{0, -555}, {800, 80}, anchor::Top}, kInk,
            {.size = 54, .weight = Weight::Black});
-  AddLabel(card, sheet.text, {{0, -710}, {800, 210}, anchor::Top}, kSoftInk,
-           {.size = 40, .weight = Weight::Regular, .wrap = true});
+  Text& text = AddLabel(card, sheet.text, {{0, -615}, {800, 0}, anchor::Top}, kSoftInk,
+                        {.size = 40, .weight = Weight::Regular, .wrap = true});
+  const float height = std::min(text.PreferredHeight(), kMostTextHeight);
+  text.object().SetPivot(anchor::Top);
+  text.object().SetSizeDelta({800, std::ceil(height)});
+  card.SetSizeDelta(card.SizeDelta() + Vec2{0, height});
 }
 
 void AddButtons(Cover& cover, Object& card, const Sheet& sheet) {
@@ -39,7 +45,7 @@ void AddButtons(Cover& cover, Object& card, const Sheet& sheet) {
 void BuildSheet(Cover& cover, const Sheet& sheet) {
   Object& root = cover.object();
   root.Add<Image>().SetColor(engine::kBlack.WithAlpha(0.66f));
-  Object& card = AddPanel(root, "card", {.size = {900, 1020}}, Color::Hex(0xf6f8fc), 56);
+  Object& card = AddPanel(root, "card", {.size = {900, 840}}, Color::Hex(0xf6f8fc), 56);
   AddHeader(card, sheet);
   AddBody(card, sheet);
   AddButtons(cover, card, sheet);
