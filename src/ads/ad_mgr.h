@@ -5,6 +5,7 @@
 #include "framework/singleton/singleton.h"
 #include "platform/kv_jni.h"
 #include "platform/zv_ad.h"
+#include "platform/zv_sta.h"
 
 // Decides whether a placement may show an ad now, shows it, and pays rewarded videos out.
 //   if (ADMgr::S().ShowVideoAD(id, true)) {
@@ -91,6 +92,7 @@ class ADMgr : public Korva::TSingleton<ADMgr> {
   static constexpr char kVideoPlacement[] = "rewardedvideo_0";
   static constexpr char kInterstitialPlacement[] = "fullscreen_0";
 
+  bool Offer(AdId id, AdType decision, ZVSta::AdType kind, bool recordNoFill);
   bool IsOpen(AdId id);
   bool IsCoolingDown(AdId id);
   bool MayInterrupt(AdId id);
@@ -101,10 +103,12 @@ class ADMgr : public Korva::TSingleton<ADMgr> {
   bool MayServeAsVideo(const AdFillPolicyCell::Entry& entry);
 
   std::string TokenOf(AdId id) const;
+  void ReportNoFill(AdId id, ZVSta::AdType kind, const char* placement);
   void StampCoolDown(AdId id);
   void StartInterstitial(AdId id, float loadingDuration);
   void StartVideo(AdId id);
   void StopAwaitingVideo();
+  void CountVideo();
   bool HasRewardListener();
   void PayLastListener(bool result, AdType adType);
   void NotifyFillChanged(AdType adType);
@@ -121,6 +125,7 @@ class ADMgr : public Korva::TSingleton<ADMgr> {
 
   KVBannerData m_bannerData;
   int m_bannerPausingCount = 0;
+  AdType m_currentBBannerType = AdType::None;  // No placement selects either kind yet.
   int m_bbannerPausingCount = 0;
   AdCoolDowns m_coolDowns;
   AdNoFillMemory m_videoNoFills;

@@ -1,5 +1,7 @@
 #include "app/game_defines.h"
 
+#include "ads/ad_templates.h"
+#include "platform/share/share_templates.h"
 #include "cardgame/themes/card_game_resources.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
@@ -14,5 +16,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterSounds(defines);
   RegisterUITemplates(defines);
   RegisterProfileTemplates(defines);
+  RegisterAdTemplates(defines);
+  RegisterShareTemplates(defines);
   return root;
 }

@@ -32,6 +32,7 @@ class ButtonWatchVideo : public Component {
   Ref<Object> m_goWatchVideoEnable;
   Ref<Object> m_goWatchVideoDisable;
   Ref<Text> m_textCountdown;
+  Ref<Text> m_textReward;
   Ref<Object> m_goRedHint;
   Ref<engine::Animator> m_animator;
 

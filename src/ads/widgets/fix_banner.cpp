@@ -1,0 +1,48 @@
+#include "ads/widgets/fix_banner.h"
+
+#include "framework/defines/iap_data.h"
+#include "platform/kv_jni.h"
+
+void FixBanner::Start() {
+  const bool adsBoughtOff = KVJni::IsIAPSupported() && KVJni::IsIAPNoAD();
+  if (!KVJni::IsLowEndDevice() && !adsBoughtOff) Fix();
+}
+
+void FixBanner::Fix() {
+  Reset();
+  m_fixedType = ChooseFix();
+  m_originalValue = FixedValue();
+  SetFixedValue(m_originalValue + KVJni::GetAdHeight());
+}
+
+void FixBanner::Reset() {
+  SetFixedValue(m_originalValue);
+  m_fixedType = FixedType::None;
+}
+
+void FixBanner::OnIapPurchaseSuccessed(const IAPData& iapData) {
+  if (dynamic_cast<const IAPNoADBundle*>(&iapData)) Reset();
+}
+
+FixBanner::FixedType FixBanner::ChooseFix() const {
+  const bool stretched = object().AnchorMin().y == 0 && object().AnchorMax().y == 1;
+  if (bannerPosition == BannerPosition::Top) return stretched ? FixedType::OffsetMax : FixedType::None;
+  return stretched ? FixedType::OffsetMin : FixedType::AnchoredPosition;
+}
+
+// Whichever it is, the value grows away from the banner.
+float FixBanner::FixedValue() const {
+  if (m_fixedType == FixedType::OffsetMin) return object().Margins().bottom;
+  if (m_fixedType == FixedType::OffsetMax) return object().Margins().top;
+  return object().AnchoredPosition().y;
+}
+
+void FixBanner::SetFixedValue(float value) {
+  if (m_fixedType == FixedType::AnchoredPosition) {
+    object().SetAnchoredPosition({object().AnchoredPosition().x, value});
+  } else if (m_fixedType != FixedType::None) {
+    Insets margins = object().Margins();
+    (m_fixedType == FixedType::OffsetMin ? margins.bottom : margins.top) = value;
+    object().SetMargins(margins);
+  }
+}
