@@ -10,7 +10,7 @@ def television():
     feet = solid(polygon([(96, 330), (136, 330), (108, 378), (84, 378)], 8), "walnut") + \
         solid(polygon([(264, 330), (304, 330), (316, 378), (292, 378)], 8), "walnut")
     screen = (fill(box(50, 130, 244, 186, 40), "#301608") + solid(box(58, 138, 228, 170, 34), "blue", 0) +
-              fill(box(72, 148, 200, 52, 24), "gloss", 0.6) + play_mark(178, 224, 150))
+              fill(box(72, 148, 200, 52, 24), "gloss", 0.6) + play_mark(176, 224, 116))
     controls = ("".join(solid(oval(332, y, 20), "gold", 3, 3) + line(f"M332 {y}l8-12", "#a8620a", 5) for y in (164, 222)) +
                 line("M314 270h36M314 286h36M314 302h36", "#54280d", 6))
     return (aerial + feet + solid(oval(200, 108, 40, 26), "navy") + solid(box(26, 106, 348, 234, 44), "wood", 5, 7) +
@@ -18,12 +18,12 @@ def television():
 
 
 def watch_video(emblem):
-    return place(video(), -14, -18, 1.92) + emblem
+    return place(video(), -6, 0, 1.8) + emblem
 
 
 def invite():
     envelope = (solid(polygon([(110, 190), (260, 84), (410, 190)], 16), "amber") + solid(box(110, 180, 300, 180, 20), "amber") +
-                place(cards(), 134, 14, 1.0) +
+                place(cards(), 134, 30, 1.0) +
                 solid("M110 190L260 290L410 190V340Q410 360 390 360H130Q110 360 110 340Z", "paper", 4, 6) +
                 line("M120 352L228 270M400 352L292 270", "#d9c391", 5) + place(heart(), 214, 244, 0.36))
     return (shadow(260, 372, 230, 24) + envelope + stack(70, 344, 46, 4) + coin(440, 326, 46, 10) +

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/app.h"
 #include "engine/bridge/system.h"
 #include "framework/loc.h"
 #include "platform/kv_jni.h"
@@ -16,7 +17,8 @@ std::string EscapeForUrl(std::string_view text) {
   std::string escaped;
   for (const char character : text) {
     const auto byte = static_cast<unsigned char>(character);
-    const bool plain = (byte < 0x80 && std::isalnum(byte)) || kUnreservedMarks.find(character) != std::string_view::npos;
+    const bool plain = (byte < 0x80 && std::isalnum(byte)) ||
+                       kUnreservedMarks.find(character) != std::string_view::npos;
     escaped += plain ? std::string(1, character) : fmt::format("%{:02X}", byte);
   }
   return escaped;
@@ -25,8 +27,8 @@ std::string EscapeForUrl(std::string_view text) {
 }  // namespace
 
 void NyShare::Share2Messenger(const engine::Rect& sourceRect) {
-  const std::string link = fmt::format("https://{}/home/detail?app_id={}", PlatformSettings::kStoreHost,
-                                       PlatformSettings::kStoreAppId);
+  const std::string link = fmt::format("https://{}/home/detail?app_id={}",
+                                       PlatformSettings::kStoreHost, PlatformSettings::kStoreAppId);
   ZVOlmoShare::eventShareResult.Add(&NyShare::OnOSShareDidFinished);
   ZVOlmoShare::ShareViaOS(Loc::Get("ShareMessageContent"), link, "", sourceRect);
 }
@@ -37,10 +39,13 @@ void NyShare::OnOSShareDidFinished(bool succeed) {
 }
 
 void NyShare::Feedback2Mail() {
-  const std::string subject = Loc::Format("Email Title", KVJni::GetBundleDisplayName(), KVJni::GetAppVersion());
+  const std::string subject =
+      Loc::Format("Email Title", KVJni::GetBundleDisplayName(), KVJni::GetAppVersion());
+  const auto& device = engine::App::Device();
   const std::string cloudDeviceId;
-  const std::string body = fmt::format("{}\n\n{}\n {} {} \n{}", Loc::Get("Email Body"), cloudDeviceId,
-                                       engine::DeviceModel(), engine::OperatingSystem(), PlatformSettings::kProductId);
+  const std::string body =
+      fmt::format("{}\n\n{}\n {} {} \n{}", Loc::Get("Email Body"), cloudDeviceId, device.model,
+                  device.operatingSystem, PlatformSettings::kProductId);
   engine::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", PlatformSettings::kFeedbackAddress,
                               EscapeForUrl(subject), EscapeForUrl(body)));
 }
