@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/render/device.h"
@@ -22,6 +23,15 @@ SDL_Color ToSdl(Color color) {
 }
 
 SDL_Rect ToSdl(const PixelRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
+
+// Asking OpenGL itself would load its emulation, which costs half a second and 70 MB.
+bool HasGraphicsHardware() {
+  if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+  std::error_code ignored;
+  return std::ranges::any_of(
+      std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+      [&](const char* path) { return std::filesystem::exists(path, ignored); });
+}
 
 // OpenGL that runs on the processor calls itself accelerated, but is far slower than our own loops.
 bool IsEmulated() {
@@ -123,7 +133,7 @@ class GpuDevice : public Device {
 // SDL_RENDER_DRIVER in the environment overrules the choice: "software", "opengl" and so on.
 std::unique_ptr<Device> MakeGpuDevice(SDL_Window& window) {
   const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (wanted && std::string_view(wanted) == "software") return nullptr;
+  if (wanted ? std::string_view(wanted) == "software" : !HasGraphicsHardware()) return nullptr;
 
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   RendererHandle renderer(

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.5f / 255;
+constexpr float kThinnest = 0.1f;
 // Further out than this a float cannot tell pixels apart.
 constexpr float kFarAway = 1e7f;
 // How far a bitmap is enlarged in passing before one of twice the size is made.
@@ -108,9 +109,10 @@ bool Painter::CanShow(const Rect& rect) const {
 bool Painter::Overlaps(const Rect& deviceBounds) const {
   const Vec2 min = deviceBounds.min;
   const Vec2 max = deviceBounds.Max();
-  // Written so that a number that is none fails.
-  return deviceBounds.size.x + deviceBounds.size.y < kFarAway && min.x < m_clip.right + 1 &&
-         min.y < m_clip.bottom + 1 && max.x > m_clip.left - 1 && max.y > m_clip.top - 1;
+  const auto isSensible = [](float side) { return side > kThinnest && side < kFarAway; };
+  return isSensible(deviceBounds.size.x) && isSensible(deviceBounds.size.y) &&
+         min.x < m_clip.right + 1 && min.y < m_clip.bottom + 1 && max.x > m_clip.left - 1 &&
+         max.y > m_clip.top - 1;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color,

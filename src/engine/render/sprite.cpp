@@ -36,6 +36,11 @@ Bitmap Sprite::Data::Decode() const {
   return {1, 1};
 }
 
+const Bitmap& Sprite::Data::DecodeOnce() {
+  if (kept.Empty()) kept = Decode();
+  return kept;
+}
+
 const std::string& Sprite::Name() const {
   static const std::string kNone;
   return m_data ? m_data->name : kNone;

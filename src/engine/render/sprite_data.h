@@ -13,10 +13,13 @@ struct Sprite::Data {
   Vec2 size;
   std::filesystem::path file;
   std::string bytes;
+  Bitmap kept;
 
   std::string Encoded() const;
   // A damaged file is logged and gives one transparent pixel.
   Bitmap Decode() const;
+  // The same, kept for good: for the few pictures that are drawn into ever-changing texts.
+  const Bitmap& DecodeOnce();
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ class Pen {
     const int height = std::min(pixels(rect.size.y * m_scale.y), m_layer.Height() - top);
     if (width <= 0 || height <= 0) return;
 
-    const Bitmap picture = Resample(run.span->picture.data()->Decode(), width, height);
+    const Bitmap picture = Resample(run.span->picture.data()->DecodeOnce(), width, height);
     cairo_surface_flush(cairo_get_target(m_cairo.get()));
     for (int y = 0; y < height; ++y) {
       CopyRow(m_layer.Row(top + y) + left, width, picture.Row(y), ToPixel(kWhite));

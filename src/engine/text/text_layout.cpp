@@ -4,6 +4,11 @@
 
 #include "engine/core/per_run.h"
 
+// Fontconfig keeps its tables through pointers stored as offsets, which the leak checker cannot
+// follow and so reports as lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace engine {
 namespace {
 

@@ -1,0 +1,117 @@
+#include "engine/text/markup.h"
+#include "support/drawing_test.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+class TextTest : public DrawingTest {
+ protected:
+  Text& AddText(std::string text, Vec2 size, TextStyle style) {
+    m_canvas.DestroyChildren();
+    return AddBox(m_canvas, {}, size).Add<Text>(std::move(text), std::move(style));
+  }
+};
+
+TEST_F(TextTest, TagsNestAndAnythingElseIsText) {
+  const auto spans = ParseMarkup("a<color=#ff000080><b>b<size=9>c</size></b></color>d", 40, true);
+  ASSERT_EQ(spans.size(), 4u);
+  EXPECT_EQ(spans[2].text, "c");
+  EXPECT_EQ(spans[2].size, 9);
+  EXPECT_TRUE(spans[2].bold);
+  EXPECT_EQ(spans[2].color, Color::Bytes(255, 0, 0, 128));
+  EXPECT_TRUE(spans[3].size == 40 && !spans[3].bold && !spans[3].color);
+
+  for (const char* text : {"1 < 2 > 0", "<", "<>", "<b", "</b>", "<size=-1>", "<color=#12>", "&"}) {
+    EXPECT_EQ(ParseMarkup(text, 40, true).at(0).text, text);
+  }
+  EXPECT_EQ(ParseMarkup("<b>Bo</b>", 40, false).at(0).text, "<b>Bo</b>");
+  EXPECT_EQ(ParseMarkup("a\xff", 40, true).at(0).text, "a\uFFFD");
+}
+
+TEST_F(TextTest, WrapsAndShrinksUntilItFitsItsRectangle) {
+  const std::string sentence = "Win three games in a row to open the golden chest";
+  const struct {
+    std::string text;
+    bool wrap;
+    int leastHeight;
+  } cases[] = {{"Congratulations", false, 10},
+               {sentence, true, 40},
+               {"Benachrichtigungen an", true, 25},
+               {"连续赢得三局游戏即可打开黄金宝箱", true, 30}};
+  const PixelRect room{60, 210, 210, 270};
+  for (const auto& [content, wrap, leastHeight] : cases) {
+    const Text& text = AddText(content, {600, 240}, {.size = 120, .wrap = wrap});
+    const PixelRect ink = Drawn().bounds;
+    EXPECT_FALSE(text.IsCut()) << content;
+    EXPECT_EQ(ink.Intersection(room), ink) << content;
+    EXPECT_GT(ink.Width(), 110) << content;
+    EXPECT_GE(ink.Height(), leastHeight) << content;
+  }
+  EXPECT_TRUE(AddText(sentence, {600, 240}, {.size = 120}).IsCut());
+}
+
+TEST_F(TextTest, ARectangleOfThePreferredSizeHoldsTheTextUnshrunk) {
+  Text& text = AddText("one two three", {}, {.size = 100, .wrap = true});
+  const Patch unlimited = Drawn();
+  const float line = text.PreferredHeight();
+  text.object().SetSize({text.PreferredWidth(), line});
+  EXPECT_EQ(Drawn().bounds, unlimited.bounds);
+  text.object().SetSize({text.PreferredWidth() - 10, line});
+  EXPECT_FLOAT_EQ(text.PreferredHeight(), 2 * line);
+}
+
+TEST_F(TextTest, AlignsInItsRectangle) {
+  AddText("H", {800, 400}, {.size = 100});
+  const PixelRect middle = Drawn().bounds;
+  EXPECT_NEAR(middle.left + middle.right, kWidth, 2);
+  EXPECT_NEAR(middle.top + middle.bottom, kHeight, 2);
+  AddText("H", {800, 400},
+          {.size = 100, .align = Align::Right, .verticalAlign = VerticalAlign::Top});
+  EXPECT_NEAR(Drawn().bounds.right, 235, 3);
+  EXPECT_NEAR(Drawn().bounds.top, 196, 2);
+}
+
+TEST_F(TextTest, OutlineShadowAndPicturesKeepTheirOwnColours) {
+  Text::RegisterInlinePicture("#gem#", MakeSprite(8, 8, [](int, int) { return 0x00ffff; }));
+  const TextStyle style{.size = 200,
+                        .outlineColor = Color::Hex(kGreen),
+                        .outlineWidth = 12,
+                        .shadowColor = Color::Hex(kBlue),
+                        .shadowOffset = {0, -20}};
+  Text& text = AddText("H#gem#<color=#ff00ff00>H</color>", {}, style);
+  text.SetColor(Color::Hex(kRed));
+  const PixelRect letter = Find(kRed).bounds;
+  const PixelRect outline = Find(kGreen).bounds;
+  const PixelRect picture = Find(0x00ffff).bounds;
+  EXPECT_NEAR(outline.Width(), letter.Width() + 6, 1);
+  EXPECT_EQ(Find(kBlue).bounds.bottom, outline.bottom + 5);
+  EXPECT_GT(picture.left, letter.right);
+  EXPECT_EQ(Drawn().bounds.right, picture.right) << "the transparent letter leaves no trace";
+
+  const int solid = Find(kRed).count;
+  text.SetAlpha(0.5f);
+  EXPECT_GE(Find(0x800000).count, solid) << "nothing shows through fading letters";
+}
+
+TEST_F(TextTest, TheLanguagePicksTheFontAndTheDirection) {
+  for (const char* content : {"Żółć Привет", "蜘蛛紙牌", "スパイダー", "스파이더"}) {
+    EXPECT_FALSE(AddText(content, {}, {}).HasMissingGlyphs()) << content;
+  }
+  EXPECT_TRUE(AddText("\U000F1234", {}, {}).HasMissingGlyphs());
+
+  std::set<int> forms;
+  for (const char* language : {"ja", "zh-CN", "zh-TW"}) {
+    AddText("骨直", {}, {.size = 400, .language = language});
+    forms.insert(Drawn().count);
+  }
+  EXPECT_EQ(forms.size(), 3u);
+
+  AddText("<color=#ff0000>א</color><color=#00ff00>ב</color>", {}, {.size = 400});
+  const auto has = [](uint32_t color) { return [color](uint32_t rgb) { return rgb & color; }; };
+  EXPECT_GT(Find(has(kRed)).bounds.left, Find(has(kGreen)).bounds.left);
+}
+
+}  // namespace
+}  // namespace engine
