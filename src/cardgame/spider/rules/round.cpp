@@ -95,7 +95,7 @@ void Round::Begin(RoundState state, std::unique_ptr<Table> table, UndoStack step
 }
 
 std::string Round::jsonString() const {
-  return WriteSaveRecord(m_state, m_table->Serialize(), m_userSteps.QuotedLog());
+  return WriteSaveRecord(m_state, m_table->Serialize(), m_userSteps.EscapedEntries());
 }
 
 UserStepPtr Round::OnCardClick(Card& card) {

@@ -49,7 +49,7 @@ class Round : public engine::Owner {
   // Whether the deal was ever stuck.
   bool isDie() const { return m_state.isDie; }
   const UndoStack& userSteps() const { return m_userSteps; }
-  // The save record.
+  // The save record. It cannot be resumed if made while the wand or the win sequence holds cards.
   std::string jsonString() const;
 
   // A card with nowhere to go gives a NoSolution step, which is not applied.

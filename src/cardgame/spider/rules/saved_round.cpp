@@ -85,17 +85,21 @@ SavedRound SavedRound::FromJson(std::string_view record) {
   }
 }
 
-// Put together as text: passing the long undo log through the JSON writer after every move would
-// cost more than all the rest.
+// Put together as text, with the long undo log copied just once: passing it through the JSON writer
+// after every move would cost more than all the rest.
 std::string WriteSaveRecord(const RoundState& state, std::string_view tableSnapshot,
-                            std::string_view quotedLog) {
-  return fmt::format(
+                            std::string_view logEntries) {
+  std::string record = fmt::format(
       R"({{"m_gameMode":{},"m_defaultDatas":{},"m_timePassed":{},"m_moves":{},"m_scores":{},)"
-      R"("m_status":{},"m_tableSnapshot":"{}","m_userStepsSnapshot":{},"m_isDirty":{},)"
-      R"("m_isDie":{},"m_userExtraData":{}}})",
+      R"("m_status":{},"m_tableSnapshot":"{}","m_userStepsSnapshot":"[)",
       static_cast<int>(state.gameMode), Compact(state.defaultDatas), Compact(state.timePassed),
-      state.moves, state.scores, static_cast<int>(state.status), tableSnapshot, quotedLog,
-      state.isDirty, state.isDie, Compact(state.userExtraData.text));
+      state.moves, state.scores, static_cast<int>(state.status), tableSnapshot);
+  const std::string end =
+      fmt::format(R"(]","m_isDirty":{},"m_isDie":{},"m_userExtraData":{}}})", state.isDirty,
+                  state.isDie, Compact(state.userExtraData.text));
+  record.reserve(record.size() + logEntries.size() + end.size());
+  record.append(logEntries).append(end);
+  return record;
 }
 
 }  // namespace CardGame::Spider

@@ -50,8 +50,8 @@ struct SavedRound : RoundState {
   std::string userStepsSnapshot;
 };
 
-// `quotedLog` is the undo log as a JSON string literal.
+// `logEntries` comes from UndoStack::EscapedEntries.
 std::string WriteSaveRecord(const RoundState& state, std::string_view tableSnapshot,
-                            std::string_view quotedLog);
+                            std::string_view logEntries);
 
 }  // namespace CardGame::Spider

@@ -20,13 +20,13 @@ std::shared_ptr<SpiderStep> UndoStack::Pop() {
   return step;
 }
 
-std::string UndoStack::QuotedLog() const {
+std::string_view UndoStack::EscapedEntries() const {
   for (size_t i = m_textStarts.size(); i < m_steps.size(); ++i) {
     m_textStarts.push_back(m_text.size());
     if (i > 0) m_text += ',';
     m_text += EscapedLogEntry(*m_steps[i]);
   }
-  return "\"[" + m_text + "]\"";
+  return m_text;
 }
 
 }  // namespace CardGame::Spider

@@ -22,8 +22,9 @@ class UndoStack {
   // A step must be off the stack while it is changed.
   std::shared_ptr<SpiderStep> Pop();
 
-  // The log as a JSON string literal, quoted and escaped, the way the save record holds it.
-  std::string QuotedLog() const;
+  // The log's elements, joined by commas and escaped for use inside a JSON string. Valid until the
+  // stack changes.
+  std::string_view EscapedEntries() const;
 
  private:
   std::vector<std::shared_ptr<SpiderStep>> m_steps;

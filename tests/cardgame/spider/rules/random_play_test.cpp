@@ -87,7 +87,7 @@ class RandomPlayTest : public testing::TestWithParam<GameMode> {
 
   engine::Random m_random{static_cast<uint64_t>(GetParam())};
   // Storing keeps the log's cached text in use all through the game.
-  Round m_round{{.storeDeal = [this] { m_round.userSteps().QuotedLog(); }}};
+  Round m_round{{.storeDeal = [this] { m_round.userSteps().EscapedEntries(); }}};
   int m_runsCollectedByPlay = 0;
 };
 
