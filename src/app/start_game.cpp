@@ -1,12 +1,14 @@
 #include "app/start_game.h"
 
 #include "cardgame/themes/card_game_resources.h"
+#include "platform/crash_reporter.h"
 #include "sandbox/sandbox.h"
 #include "ui/components/art_text.h"
 #include "ui/kit/labels.h"
 
 void StartGame() {
   sandbox::Install();
+  CrashReporter::Install();
   kit::RegisterInlinePictures();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
