@@ -78,7 +78,8 @@ int64_t AdConfig::GetAdPlatformFilter(AdId id) {
   if (const AdToken* token = TokenOf(id)) {
     constexpr float kMaskLimit = 0x1p63f;
     const float remote = NyAppConfig::GetGameFunctionSettingFloat(token->RemoteKey("pf_"), -1);
-    const int64_t mask = std::abs(remote) < kMaskLimit ? static_cast<int64_t>(remote) : kAnyPlatform;
+    const int64_t mask =
+        std::abs(remote) < kMaskLimit ? static_cast<int64_t>(remote) : kAnyPlatform;
     if (mask != kAnyPlatform) return mask;
   }
   return ValueOr(m_adPlatformFilterDic, id, kAnyPlatform);
@@ -101,7 +102,8 @@ std::optional<AdFillPolicy> AdConfig::GetAdFillPolicy(AdId id) {
   if (name.empty()) return std::nullopt;
 
   auto policy = ParseStrToAdFillPolicy(RemoteText("ad_policy_fill_" + name));
-  if (const AdFillPolicy* listed = Find(m_adFillPolicyDic, name); !policy && listed) policy = *listed;
+  if (const AdFillPolicy* listed = Find(m_adFillPolicyDic, name); !policy && listed)
+    policy = *listed;
   if (policy) policy->policyName = name;
   return policy;
 }

@@ -26,12 +26,18 @@ void CloseOverlay() { UIMgr::S().ShowADBreak(false, 0, nullptr); }
 
 std::optional<ZVSta::AdType> StatisticsKindOf(ZVAd::AdType adType) {
   switch (adType) {
-    case ZVAd::AdType::Banner: return ZVSta::AdType::Banner;
-    case ZVAd::AdType::Bbanner: return ZVSta::AdType::Bbanner;
-    case ZVAd::AdType::Interstitial: return ZVSta::AdType::Interstitial;
-    case ZVAd::AdType::RewardedVideo: return ZVSta::AdType::Rewardedvideo;
-    case ZVAd::AdType::Native: return ZVSta::AdType::Native;
-    default: return std::nullopt;
+    case ZVAd::AdType::Banner:
+      return ZVSta::AdType::Banner;
+    case ZVAd::AdType::Bbanner:
+      return ZVSta::AdType::Bbanner;
+    case ZVAd::AdType::Interstitial:
+      return ZVSta::AdType::Interstitial;
+    case ZVAd::AdType::RewardedVideo:
+      return ZVSta::AdType::Rewardedvideo;
+    case ZVAd::AdType::Native:
+      return ZVSta::AdType::Native;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -217,7 +223,8 @@ void ADMgr::AdLoadCallback(ZVAd::AdType adType, Token, const std::string&) {
 }
 
 void ADMgr::AdClickCallback(ZVAd::AdType adType, Token, const std::string&) {
-  if (adType == ZVAd::AdType::Interstitial) NyStaRecord::OnEventAdClick(ZVSta::AdType::Interstitial);
+  if (adType == ZVAd::AdType::Interstitial)
+    NyStaRecord::OnEventAdClick(ZVSta::AdType::Interstitial);
 }
 
 void ADMgr::AdRewardedCallback(ZVAd::AdType, Token, const std::string&) {

@@ -26,7 +26,8 @@ AdType ADMgr::GetInterstitialADType(AdId id) {
 }
 
 AdType ADMgr::GetVideoADType(AdId id) {
-  const bool capped = CommonDataMgr::S().todayWatchVideoCount() >= adConfig.GetOneDayMaxVideoCount();
+  const bool capped =
+      CommonDataMgr::S().todayWatchVideoCount() >= adConfig.GetOneDayMaxVideoCount();
   if (!IsOpen(id) || capped || IsCoolingDown(id)) return AdType::CoolDownTime;
   return Fill(id, m_videoNoFills, &ADMgr::FillVideo);
 }
@@ -59,9 +60,13 @@ int ADMgr::GetCoolDownTime(AdId id) {
 
 bool ADMgr::IsOpen(AdId id) { return adConfig.GetAdSwitchConfig(id) && HasReachedOpenLevel(id); }
 
-bool ADMgr::IsCoolingDown(AdId id) { return m_coolDowns.IsRunning(adConfig.GetAdCoolDownPolicy(id)); }
+bool ADMgr::IsCoolingDown(AdId id) {
+  return m_coolDowns.IsRunning(adConfig.GetAdCoolDownPolicy(id));
+}
 
-bool ADMgr::MayInterrupt(AdId id) { return IsOpen(id) && !ZVAd::IsAdPresent() && !IsCoolingDown(id); }
+bool ADMgr::MayInterrupt(AdId id) {
+  return IsOpen(id) && !ZVAd::IsAdPresent() && !IsCoolingDown(id);
+}
 
 AdType ADMgr::Fill(AdId id, AdNoFillMemory& memory, CellWalk walk) {
   const auto policy = adConfig.GetAdFillPolicy(id);
@@ -100,8 +105,8 @@ AdType ADMgr::FillVideo(AdId /*id*/, const AdFillPolicyCell& cell) {
     const int required = cell.adRequireNums.at(entry.type);
     if (required == 1) return entry.type;
 
-    const auto kind =
-        entry.type == AdType::RewardedVideo ? ZVAd::AdType::RewardedVideo : ZVAd::AdType::Interstitial;
+    const auto kind = entry.type == AdType::RewardedVideo ? ZVAd::AdType::RewardedVideo
+                                                          : ZVAd::AdType::Interstitial;
     cached[entry.type] += ZVAd::AdCacheCountWithGrades(kind, MaskOf(entry.grade));
     if (cached[entry.type] >= required) return entry.type;
   }

@@ -1,10 +1,10 @@
 #include "app/game_defines.h"
 
 #include "ads/ad_templates.h"
-#include "platform/share/share_templates.h"
 #include "cardgame/themes/card_game_resources.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
+#include "platform/share/share_templates.h"
 #include "profile/profile_templates.h"
 #include "ui/ui_templates.h"
 

@@ -26,7 +26,9 @@ std::string GetCrashIgnores() {
   return NyAppConfig::GetGameFunctionSettingString("CrashIgnores", kJsonReaderPrefix);
 }
 
-std::string GetCrashDiscards() { return NyAppConfig::GetGameFunctionSettingString("CrashDiscards", ""); }
+std::string GetCrashDiscards() {
+  return NyAppConfig::GetGameFunctionSettingString("CrashDiscards", "");
+}
 
 std::string FirstLines(const std::string& trace, int count) {
   std::vector<std::string> lines = engine::Split(trace, '\n');

@@ -34,7 +34,9 @@ void TrackForSocialNetwork(const char* token) {
 
 }  // namespace
 
-int NyStaRecord::FirstPayMaxLevel() { return PlayerPrefsMgr::GetInt(kFirstPayLevelKey, kNeverPaid); }
+int NyStaRecord::FirstPayMaxLevel() {
+  return PlayerPrefsMgr::GetInt(kFirstPayLevelKey, kNeverPaid);
+}
 
 void NyStaRecord::SetFirstPayMaxLevel(int level) {
   if (level <= kNeverPaid || FirstPayMaxLevel() != kNeverPaid) return;
@@ -51,7 +53,8 @@ void NyStaRecord::OnPay(float value, int payId, ZVSta::IapType iapType, NyStaIap
   ZVSta::OnPay(value, payId, levelId, iapType, extra);
 }
 
-void NyStaRecord::ShowAD(bool show, bool top, const std::string& token, NyStaBannerTracker tracker) {
+void NyStaRecord::ShowAD(bool show, bool top, const std::string& token,
+                         NyStaBannerTracker tracker) {
   KVJni::ShowAD(show, top, token, static_cast<int>(tracker));
 }
 

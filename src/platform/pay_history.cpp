@@ -46,7 +46,8 @@ void PayHistory::RecordDayPay(float value) {
 
 void PayHistory::Save7DayPay() const {
   JsonArray days;
-  for (const PayRecord& day : m_days) days.Add(JsonObject{{"time", day.time}, {"value", day.value}});
+  for (const PayRecord& day : m_days)
+    days.Add(JsonObject{{"time", day.time}, {"value", day.value}});
   engine::Prefs::SetString(kKey, days.ToJson());
   engine::Prefs::Save();
 }

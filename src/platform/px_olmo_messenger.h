@@ -20,7 +20,8 @@ class PXOlmoMessenger : public engine::Component {
 
   static inline TextEvent eventEcpmDidLaunch;
   static inline TextEvent eventConsentDismiss;
-  static inline engine::Event<const std::string& /*tag*/, const std::string& /*button*/> eventSystemAlert;
+  static inline engine::Event<const std::string& /*tag*/, const std::string& /*button*/>
+      eventSystemAlert;
   static inline TextEvent eventWillPresentNotification;
   static inline TextEvent eventDidReceiveNotification;
   static inline engine::Event<bool> eventQueryNotificatonSetting;
@@ -49,7 +50,8 @@ class PXOlmoMessenger : public engine::Component {
   static inline engine::Event<bool /*isIabSupported*/> eventIabSetupFinished;
   static inline engine::Event<const ZVPurchase&> eventIabRestoreFinished;
   static inline TextEvent eventIabRestoreFailed;
-  static inline engine::Event<const ZVPurchase&, const std::string& /*error, empty on success*/> eventIabPurchaseFinished;
+  static inline engine::Event<const ZVPurchase&, const std::string& /*error, empty on success*/>
+      eventIabPurchaseFinished;
   static inline TextEvent eventIabValidateFinished;
   static inline engine::Event<const std::vector<ZVPurchase>&> eventIabSubscriptions;
 
@@ -69,7 +71,8 @@ class PXOlmoMessenger : public engine::Component {
   static inline TextEvent eventBannerDidLoad;
 
   static inline TextEvent eventFirebaseShortUrl;
-  static inline engine::Event<ZVFirebase::MatchType, const std::string& /*url*/> eventFirebaseDynamicLink;
+  static inline engine::Event<ZVFirebase::MatchType, const std::string& /*url*/>
+      eventFirebaseDynamicLink;
 
   static inline TextEvent eventCloudAuth;
   static inline TextEvent eventCloudPullData;

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr const char* kSocialNetworkWords[] = {"facebook", "instagram", "messenger", "unattributed"};
+constexpr const char* kSocialNetworkWords[] = {"facebook", "instagram", "messenger",
+                                               "unattributed"};
 
 engine::PerRun<std::string> sAttrNetwork;
 
@@ -27,7 +28,9 @@ void SDKAdjust::Attribution::Parse(const JsonNode& data) {
   read("adid", adid);
 }
 
-std::string SDKAdjust::AdjustGetAdid() { return SDKAdjust_Android.Call<std::string>("adjustGetAdid"); }
+std::string SDKAdjust::AdjustGetAdid() {
+  return SDKAdjust_Android.Call<std::string>("adjustGetAdid");
+}
 
 std::string SDKAdjust::AdjustGetAttrNetwork() {
   if (sAttrNetwork->empty()) {

@@ -124,4 +124,3 @@ void ZVAd::OnAdDismissMessage(AdType adType, const std::string& message) {
 void ZVAd::OnAdRewardMessage(AdType adType, const std::string& message) {
   Raise(eventReward, adType, message);
 }
-

@@ -13,7 +13,9 @@ bool ZVFacebook::Token::Parse(const JsonNode& data) {
   return isValid();
 }
 
-bool ZVFacebook::ISFacebookSupported() { return ZVFacebook_Android.Call<bool>("ISFacebookSupported"); }
+bool ZVFacebook::ISFacebookSupported() {
+  return ZVFacebook_Android.Call<bool>("ISFacebookSupported");
+}
 bool ZVFacebook::IsLogin() { return ZVFacebook_Android.Call<bool>("isLogin"); }
 std::string ZVFacebook::GetToken() { return ZVFacebook_Android.Call<std::string>("getToken"); }
 

@@ -63,7 +63,9 @@ void ZVIAP::ValidateIAPIds(const std::vector<std::string>& ids) {
   ZVIAP_Android.Call("validate", engine::Join(ids, "|"));
 }
 
-std::string ZVIAP::GetSubscriptions() { return ZVIAP_Android.Call<std::string>("getSubscriptions"); }
+std::string ZVIAP::GetSubscriptions() {
+  return ZVIAP_Android.Call<std::string>("getSubscriptions");
+}
 void ZVIAP::SetNoAd(const std::string& pid, bool noad) { ZVIAP_Android.Call("setNoAd", pid, noad); }
 void ZVIAP::TestClearNoAd() { ZVIAP_Android.Call("testClearNoAd"); }
 

@@ -9,4 +9,6 @@ void ZVOlmoShare::ShareViaOS(const std::string& text, const std::string& url,
   ZVOlmoShare_Android.Call("shareViaOS", text, url, imageFilePath);
 }
 
-void ZVOlmoShare::OnOlmoShareResult(const std::string& message) { eventShareResult(message == "true"); }
+void ZVOlmoShare::OnOlmoShareResult(const std::string& message) {
+  eventShareResult(message == "true");
+}

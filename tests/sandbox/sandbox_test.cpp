@@ -284,14 +284,16 @@ TEST_F(SandboxTest, TheLogStaysSmallAndKeepsTheLatest) {
   uintmax_t size = 0;
   for (const auto& file : fs::directory_iterator(sandbox::SdkPath(""))) size += file.file_size();
   EXPECT_LE(size, 2 * sandbox::kMostLogBytes);
-  EXPECT_THAT(engine::ReadFile(sandbox::SdkPath("events.log")).value(), HasSubstr("track\tevent299"));
+  EXPECT_THAT(engine::ReadFile(sandbox::SdkPath("events.log")).value(),
+              HasSubstr("track\tevent299"));
 }
 
 TEST_F(SandboxTest, EveryListedGameHasAnIconOnDisk) {
   const auto games = ZVCB::GetMoreGames();
   EXPECT_GE(games.size(), 5);
   for (const ZVCBItemMoreGame& game : games) {
-    EXPECT_THAT(engine::ReadFile(game.LocalImagePath).value_or(""), StartsWith("\x89PNG")) << game.Name;
+    EXPECT_THAT(engine::ReadFile(game.LocalImagePath).value_or(""), StartsWith("\x89PNG"))
+        << game.Name;
   }
 }
 

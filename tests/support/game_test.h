@@ -12,8 +12,8 @@
 
 // The whole game on a fresh data folder, played as a player would play it. It starts on Saturday,
 // 7 March 2026 at 10:00 UTC. Targets and paths are the driver's: "ResultDialog/buttonDone", "C_17",
-// "540,960". A step that cannot be done ends the test as failed, and so does an error that is logged
-// and not taken, or a term that English lacks.
+// "540,960". A step that cannot be done ends the test as failed, and so does an error that is
+// logged and not taken, or a term that English lacks.
 class GameTest : public testing::Test {
  protected:
   using Where = std::source_location;
@@ -44,12 +44,14 @@ class GameTest : public testing::Test {
   // These run frames until it is so, and fail the test when `limit` seconds have passed.
   void WaitUntil(const std::function<bool()>& isSo, double limit = kPatience,
                  Where where = Where::current());
-  void WaitUntilOpen(std::string_view name, double limit = kPatience, Where where = Where::current());
+  void WaitUntilOpen(std::string_view name, double limit = kPatience,
+                     Where where = Where::current());
   void WaitUntilClosed(std::string_view name, double limit = kPatience,
                        Where where = Where::current());
   void Tap(std::string_view target, Where where = Where::current());
   // Waits for the object to come within reach first.
-  void TapWhenReady(std::string_view path, double limit = kPatience, Where where = Where::current());
+  void TapWhenReady(std::string_view path, double limit = kPatience,
+                    Where where = Where::current());
   void Drag(std::string_view from, std::string_view to, Where where = Where::current());
   void Back(Where where = Where::current());
   void Type(std::string text, Where where = Where::current());

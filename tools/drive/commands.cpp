@@ -50,8 +50,9 @@ Json ToJson(const std::variant<Types...>& value) {
 
 Json ToJson(const VisibleObject& object) {
   const auto& [min, size] = object.rect;
-  Json json{{"path", object.path},
-            {"rect", {std::lround(min.x), std::lround(min.y), std::lround(size.x), std::lround(size.y)}}};
+  Json json{
+      {"path", object.path},
+      {"rect", {std::lround(min.x), std::lround(min.y), std::lround(size.x), std::lround(size.y)}}};
   if (object.text) json["text"] = *object.text;
   json["tappable"] = object.tappable;
   return json;

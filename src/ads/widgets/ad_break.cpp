@@ -68,7 +68,8 @@ Routine ADBreak::DoShow() {
   CancelLockTimer();
   Time::SetScale(m_oldTimeScale);
   m_button->SetInteractable(false);
-  m_nTimer = Korva::Timer::S()->Post2Really(this, [this] { Unlock(); }, m_lockDuration);
+  m_nTimer = Korva::Timer::S()->Post2Really(
+      this, [this] { Unlock(); }, m_lockDuration);
   FadeIn();
 }
 
@@ -88,7 +89,8 @@ void ADBreak::Unlock() {
 
 void ADBreak::CancelLockTimer() {
   const int timer = std::exchange(m_nTimer, kNoTimer);
-  if (const auto scheduler = Korva::Timer::S(); scheduler && timer != kNoTimer) scheduler->Cancel(timer);
+  if (const auto scheduler = Korva::Timer::S(); scheduler && timer != kNoTimer)
+    scheduler->Cancel(timer);
 }
 
 void ADBreak::OnClick() {

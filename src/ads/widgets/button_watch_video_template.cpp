@@ -38,7 +38,8 @@ Object& BuildButtonWatchVideo(Object& parent, Position position) {
 
   Object& ready = kit::Fill(face, "goWatchVideoEnable");
   button.m_goWatchVideoEnable = ready;
-  button.m_animator = kit::Picture(ready, "ads/watch_video", picture).object().Add<engine::Animator>();
+  button.m_animator =
+      kit::Picture(ready, "ads/watch_video", picture).object().Add<engine::Animator>();
   button.m_animator->AddState(ButtonWatchVideo::kAttentionState, Wiggle());
   button.m_textReward = kit::Tag(ready, "textReward", {.at = tag});
   button.m_goRedHint = kit::Badge(ready, "goRedHint", {}, {-18, home ? -36.0f : -16.0f});
@@ -46,6 +47,7 @@ Object& BuildButtonWatchVideo(Object& parent, Position position) {
   Object& cooling = kit::Fill(face, "goWatchVideoDisable");
   button.m_goWatchVideoDisable = cooling;
   kit::Picture(cooling, "ads/watch_video_resting", picture);
-  button.m_textCountdown = kit::Tag(cooling, "textCountdown", {.at = tag, .color = kit::color::Navy});
+  button.m_textCountdown =
+      kit::Tag(cooling, "textCountdown", {.at = tag, .color = kit::color::Navy});
   return root;
 }

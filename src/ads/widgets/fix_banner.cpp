@@ -26,7 +26,8 @@ void FixBanner::OnIapPurchaseSuccessed(const IAPData& iapData) {
 
 FixBanner::FixedType FixBanner::ChooseFix() const {
   const bool stretched = object().AnchorMin().y == 0 && object().AnchorMax().y == 1;
-  if (bannerPosition == BannerPosition::Top) return stretched ? FixedType::OffsetMax : FixedType::None;
+  if (bannerPosition == BannerPosition::Top)
+    return stretched ? FixedType::OffsetMax : FixedType::None;
   return stretched ? FixedType::OffsetMin : FixedType::AnchoredPosition;
 }
 

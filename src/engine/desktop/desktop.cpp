@@ -62,8 +62,8 @@ class Loop {
 
   void SleepUntilNextFrame() {
     const int wanted = App::settings().targetFrameRate;
-    const auto period = SteadyClock::duration(std::chrono::seconds(1)) /
-                        (wanted > 0 ? wanted : kDefaultFrameRate);
+    const auto period =
+        SteadyClock::duration(std::chrono::seconds(1)) / (wanted > 0 ? wanted : kDefaultFrameRate);
     // A late frame is not made up for with a burst of early ones.
     m_nextFrame = std::max(m_nextFrame + period, SteadyClock::now());
     std::this_thread::sleep_until(m_nextFrame);
@@ -71,7 +71,8 @@ class Loop {
 
   static void FollowGame() {
     const bool typing = bool(InputField::Focused());
-    if (typing != bool(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (typing != bool(SDL_IsTextInputActive()))
+      typing ? SDL_StartTextInput() : SDL_StopTextInput();
 
     const bool maySleep = App::settings().screenMaySleep;
     if (maySleep != bool(SDL_IsScreenSaverEnabled())) {

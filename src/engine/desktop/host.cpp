@@ -28,7 +28,8 @@ std::filesystem::path UserDataFolder(std::string_view name) {
 std::string Locale() { return g_get_language_names()[0]; }
 
 App::DeviceInfo Device() {
-  App::DeviceInfo device{.memoryMegabytes = SDL_GetSystemRAM(), .processorCount = SDL_GetCPUCount()};
+  App::DeviceInfo device{.memoryMegabytes = SDL_GetSystemRAM(),
+                         .processorCount = SDL_GetCPUCount()};
   if (utsname system; uname(&system) == 0) {
     device.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
   }

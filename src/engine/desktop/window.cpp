@@ -32,8 +32,8 @@ Display::Display() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(fmt::format(
-        "There is no display to open a window on; check DISPLAY ({})", SDL_GetError()));
+    throw std::runtime_error(
+        fmt::format("There is no display to open a window on; check DISPLAY ({})", SDL_GetError()));
   }
 }
 
@@ -42,7 +42,8 @@ Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Vec2 Display::Fit(Vec2 size) const {
   SDL_Rect room;
   if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size / 2;
-  return size * std::min({1.0f, room.w * kShareOfDisplay / size.x, room.h * kShareOfDisplay / size.y});
+  return size *
+         std::min({1.0f, room.w * kShareOfDisplay / size.x, room.h * kShareOfDisplay / size.y});
 }
 
 Window::Window(const std::string& title, const std::string& icon, Vec2 size)

@@ -52,11 +52,17 @@ int S3Config::GetRateInStoreProb() const {
 
 int S3Config::GetRate5StarInStoreProb() const { return Number("69_RateIn5StarStoreProb", 100); }
 
-int S3Config::GetMoreGameEntranceLevelLimit() const { return Number("MoreGameEntranceLevelLimit", 1); }
+int S3Config::GetMoreGameEntranceLevelLimit() const {
+  return Number("MoreGameEntranceLevelLimit", 1);
+}
 
-int S3Config::GetMoreGameStartCacheLevelLimit() const { return Number("MoreGameStartCacheLevelLimit", 5); }
+int S3Config::GetMoreGameStartCacheLevelLimit() const {
+  return Number("MoreGameStartCacheLevelLimit", 5);
+}
 
-int S3Config::GetBannerStartCacheLevelLimit() const { return Number("BannerStartCacheLevelLimit", 5); }
+int S3Config::GetBannerStartCacheLevelLimit() const {
+  return Number("BannerStartCacheLevelLimit", 5);
+}
 
 int S3Config::GetShowMoreGameDayLimit() const { return Number("ShowMoreGameDayLimit", -1); }
 
@@ -69,15 +75,23 @@ bool S3Config::GetShareIsOpen() const { return Switch("ShareIsOpen", true); }
 // The service spells the key this way.
 bool S3Config::GetShareHasReward() const { return Switch("ShareHasReawrd", true); }
 
-bool S3Config::GetNotificationSettingIsOpen() const { return Switch("NotificationSettingIsOpen", false); }
+bool S3Config::GetNotificationSettingIsOpen() const {
+  return Switch("NotificationSettingIsOpen", false);
+}
 
 int S3Config::GetResultBoxAppearInterval() const { return Number("resultBoxAppearInterval", 3); }
 
-int S3Config::GetHomeSpinButtonAppearInterval() const { return Number("homeSpinButtonAppearInterval", 1); }
+int S3Config::GetHomeSpinButtonAppearInterval() const {
+  return Number("homeSpinButtonAppearInterval", 1);
+}
 
-int S3Config::GetGameSpinButtonAppearInterval() const { return Number("gameSpinButtonAppearInterval", 1); }
+int S3Config::GetGameSpinButtonAppearInterval() const {
+  return Number("gameSpinButtonAppearInterval", 1);
+}
 
-int S3Config::GetSpinButtonRecurrenceInterval() const { return Number("SpinButtonRecurrenceInterval", 300); }
+int S3Config::GetSpinButtonRecurrenceInterval() const {
+  return Number("SpinButtonRecurrenceInterval", 300);
+}
 
 float S3Config::GetPauseFullScreenTime() const {
   return NyAppConfig::GetGameFunctionSettingFloat("dt_resumenative", 60);

@@ -7,14 +7,19 @@
 JsonObject TAEvent::app_launch::Fields() const { return {{"is_first_launch", is_first_launch}}; }
 
 JsonObject TAEvent::DealEvent::Fields() const {
-  return {{"stage_id", stage_id}, {"game_mode", game_mode}, {"game_id", game_id}, {"game_type", game_type}};
+  return {{"stage_id", stage_id},
+          {"game_mode", game_mode},
+          {"game_id", game_id},
+          {"game_type", game_type}};
 }
 
 JsonObject TAEvent::game_finish::Fields() const {
   return DealEvent::Fields().Set("is_clear", is_clear).Set("is_die", is_die);
 }
 
-JsonObject TAEvent::pile_collection::Fields() const { return DealEvent::Fields().Set("piles", piles); }
+JsonObject TAEvent::pile_collection::Fields() const {
+  return DealEvent::Fields().Set("piles", piles);
+}
 
 JsonObject TAEvent::button::Fields() const { return {{"button_id", button_id}}; }
 

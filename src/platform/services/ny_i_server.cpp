@@ -33,10 +33,11 @@ engine::WebRequest NyIServer::PostRequest(std::string url, const JsonObject& dat
 void NyIServer::Post(const char* path, const JsonObject& data, const ResponseEvent& events) {
   engine::WebRequest request = PostRequest(baseAddress + path, data);
   request.timeoutSeconds = kTimeoutSeconds;
-  engine::SendWebRequest(*this, request,
-                         [&events, postData = JsonNode::Parse(data.ToJson())](const engine::WebResponse& response) {
-                           OnResponse(response, postData, events);
-                         });
+  engine::SendWebRequest(
+      *this, request,
+      [&events, postData = JsonNode::Parse(data.ToJson())](const engine::WebResponse& response) {
+        OnResponse(response, postData, events);
+      });
 }
 
 void NyIServer::OnResponse(const engine::WebResponse& response, const JsonNode& postData,

@@ -28,7 +28,8 @@ void NyInit::Awake() {
 
 void NyInit::PlaceGlobal() const {
   engine::Object& root = engine::Scene::Root();
-  engine::Object& global = m_globalTemplate ? Instantiate(m_globalTemplate, root) : root.AddChild({});
+  engine::Object& global =
+      m_globalTemplate ? Instantiate(m_globalTemplate, root) : root.AddChild({});
   global.SetName(std::string(kGlobalName));
   engine::Scene::KeepAcrossLoads(global);
   global.Add<NyNetwork>();

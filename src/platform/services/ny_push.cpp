@@ -17,7 +17,8 @@ StoredProperty<AwakenStatus> StatusOf(int pushId) {
 
 // As text, since a stored float is too coarse for Unix seconds.
 StoredProperty<std::string> TimeOf(int pushId) {
-  return StoredProperty<std::string>(NyPush::kAwakenPushTime + std::to_string(pushId), "", BackedUp::No);
+  return StoredProperty<std::string>(NyPush::kAwakenPushTime + std::to_string(pushId), "",
+                                     BackedUp::No);
 }
 
 }  // namespace
@@ -26,7 +27,6 @@ void NyPush::DoNotificationAuthorization() {
   KVJni::SetIsPausedByApp(true);
   KVJni::DoNotificationAuthorization();
 }
-
 
 void NyPush::SetAwakenPushTime(int pushId, double pushTimeUnix) {
   StatusOf(pushId).Set(AwakenStatus::Armed);

@@ -55,7 +55,8 @@ void UIFBMessengerInviteDialog::Show(const Object& shareButton, bool bResult) {
 void UIFBMessengerInviteDialog::Start() {
   m_shareButton->onClick.Add(this, &UIFBMessengerInviteDialog::OnClickShare);
   m_closeButton->onClick.Add(this, &UIFBMessengerInviteDialog::OnClickClose);
-  m_textCon->SetText(Loc::Format("ShareThisGame", fmt::format("<color=#ff0000>{}</color>", Reward())));
+  m_textCon->SetText(
+      Loc::Format("ShareThisGame", fmt::format("<color=#ff0000>{}</color>", Reward())));
   m_textCoins->SetText(fmt::format("+{}", Reward()));
 }
 

@@ -44,7 +44,8 @@ void MoreGameCell::LoadIcon() {
   const engine::WebRequest request{.url = engine::FileUrl(m_pItemData.LocalImagePath),
                                    .timeoutSeconds = kIconTimeout};
   engine::SendWebRequest(*this, request, [this](const engine::WebResponse& response) {
-    if (!response.Succeeded()) return engine::LogError(fmt::format("{} {}", response.status, response.error));
+    if (!response.Succeeded())
+      return engine::LogError(fmt::format("{} {}", response.status, response.error));
     ShowIcon(engine::DecodeSprite(response.body));
   });
 }

@@ -7,9 +7,15 @@ Object& BuildMoreGameCell(Object& parent) {
   auto& cell = root.Add<MoreGameCell>();
   cell.m_goCard = kit::Card(root, "goCard");
 
-  cell.m_buttonOpen = kit::BareButton(root, "buttonOpen", {.at = {0, -20}, .size = kIconSize, .anchor = anchor::Top});
+  cell.m_buttonOpen = kit::BareButton(root, "buttonOpen",
+                                      {.at = {0, -20}, .size = kIconSize, .anchor = anchor::Top});
   Object& face = kit::FaceOf(*cell.m_buttonOpen);
-  cell.m_goShadow = kit::Panel(face, "goShadow", {.at = {0, -7}, .size = kIconSize, .color = kit::color::Shadow.WithAlpha(0.2f), .radius = 52}).object();
+  cell.m_goShadow = kit::Panel(face, "goShadow",
+                               {.at = {0, -7},
+                                .size = kIconSize,
+                                .color = kit::color::Shadow.WithAlpha(0.2f),
+                                .radius = 52})
+                        .object();
   cell.m_imageIcon = kit::Fill(face, "imageIcon").Add<Image>();
 
   cell.m_textName = kit::Label(root, "textName", {.wrap = true});
@@ -19,6 +25,8 @@ Object& BuildMoreGameCell(Object& parent) {
   plain.richText = false;
   cell.m_textName->SetStyle(plain);
 
-  cell.m_buttonFree = kit::Button(root, "buttonFree", {.at = {0, 22}, .size = {280, 96}, .anchor = anchor::Bottom, .label = "Free"});
+  cell.m_buttonFree =
+      kit::Button(root, "buttonFree",
+                  {.at = {0, 22}, .size = {280, 96}, .anchor = anchor::Bottom, .label = "Free"});
   return root;
 }

@@ -27,7 +27,9 @@ void MoreGamePage::Start() {
     cell.SetAnchoredPosition({left ? -kColumnOffset : kColumnOffset, 0});
     cell.Get<MoreGameCell>()->InitData(items[i], true);
     cell.SetScale(0);
-    tween::Scale(cell, 1, kGrowTime).SetEase(Ease::OutBack).SetDelay(static_cast<float>(i + 1) * kGrowStagger);
+    tween::Scale(cell, 1, kGrowTime)
+        .SetEase(Ease::OutBack)
+        .SetDelay(static_cast<float>(i + 1) * kGrowStagger);
   }
   GrowContent(KVJni::GetAdHeight());
 }

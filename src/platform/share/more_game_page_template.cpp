@@ -6,7 +6,9 @@ namespace {
 
 constexpr Vec2 kRowSize{880, MoreGameCell::kSize.y + kit::space::Gap};
 
-Object& BuildRow(Object& parent) { return kit::Box(parent, "goCell", {.size = kRowSize, .anchor = anchor::Top}); }
+Object& BuildRow(Object& parent) {
+  return kit::Box(parent, "goCell", {.size = kRowSize, .anchor = anchor::Top});
+}
 
 }  // namespace
 

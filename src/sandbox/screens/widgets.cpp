@@ -50,9 +50,8 @@ void AddSampleTag(Object& parent, std::string text, const Place& place) {
 
 Button& MakeButton(Object& object) {
   auto& button = object.Add<Button>();
-  button.onPressedChanged.Add(&object, [&object](bool pressed) {
-    object.SetScale(pressed ? kPressedScale : 1);
-  });
+  button.onPressedChanged.Add(
+      &object, [&object](bool pressed) { object.SetScale(pressed ? kPressedScale : 1); });
   return button;
 }
 

@@ -49,7 +49,8 @@ void PresentVideo(Str token) {
 
 void PresentCrossPromotion(Str token) {
   Reply("interstitialDidShow", token);
-  ShowInterstitial(NextGame(), WhilePresent([token](bool) { Reply("interstitialDidClose", token); }));
+  ShowInterstitial(NextGame(),
+                   WhilePresent([token](bool) { Reply("interstitialDidClose", token); }));
 }
 
 void PresentBanner(bool top, Str token) {
@@ -82,7 +83,7 @@ void AddCacheQuestions(MethodTable& methods, bool available) {
 void AddBanners(MethodTable& methods, bool available) {
   methods.On("getAdHeight", [available] { return available ? BannerHeight() : 0.0f; });
   methods.On("showAD", [available](bool visible, bool top, int /*tracker*/, Str token) {
-    visible && available ? PresentBanner(top, token) : HideBanner();
+    visible&& available ? PresentBanner(top, token) : HideBanner();
   });
   // No placement selects a large banner or a native ad, so there are no samples of them.
   methods.Log<Str, bool>("hideBbanner");

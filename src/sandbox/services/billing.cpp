@@ -51,7 +51,8 @@ bool Deliver(Str id) {
   if (!s_noAdProducts->contains(id)) return true;
   std::set<std::string> owned = OwnedProducts();
   owned.insert(id);
-  if (!engine::WriteFile(SdkPath(kOwnedFile), engine::Join(owned, "\n")) || !Entitle()) return false;
+  if (!engine::WriteFile(SdkPath(kOwnedFile), engine::Join(owned, "\n")) || !Entitle())
+    return false;
   HideBanner();
   return true;
 }

@@ -28,8 +28,8 @@ void ReplyFailure(Str message, Failure failure) {
 std::string DeviceSave(Str deviceId) {
   std::string name;
   for (const unsigned char byte : deviceId) {
-    name += std::isalnum(byte) ? std::string(1, static_cast<char>(byte))
-                               : fmt::format("%{:02x}", byte);
+    name +=
+        std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02x}", byte);
   }
   return fmt::format("cloud/device-{}.json", name);
 }

@@ -31,7 +31,8 @@ std::string ListGames() {
 }
 
 void OpenStorePage(Str item) {
-  const auto game = std::ranges::find(kSampleGames, StringIn(item, "package"), &SampleGame::Package);
+  const auto game =
+      std::ranges::find(kSampleGames, StringIn(item, "package"), &SampleGame::Package);
   if (game == kSampleGames.end()) return;
   ShowSheet({.title = "Store page",
              .picture = game->Icon(),

@@ -15,7 +15,8 @@ void AddStatistics(MethodTable& methods) {
   methods.Log<Str>("start");
   methods.Log<Str, Str, Str, Str, Str>("startV2");
   methods.Answer("getCountryCode", std::string(kCountry));
-  methods.On("getToken", [](int adId, int level) { return fmt::format("ad{}-level{}", adId, level); });
+  methods.On("getToken",
+             [](int adId, int level) { return fmt::format("ad{}-level{}", adId, level); });
   methods.Log<Str, int, bool>("onAdPresentByToken");
   methods.Log<int, double, double>("clientPushAwoke");
   methods.Log<float, int, int, int, Str>("onPay");

@@ -11,7 +11,8 @@ Text& Tag(Object& parent, std::string name, const TagOptions& options) {
   Object& tag = Box(parent, "tag", PlaceOf(options));
   Panel(tag, "shadow", {.at = {0, -5}, .size = options.size, .color = color::Shadow});
   Panel(tag, "rim");
-  Panel(tag, "face", {.size = options.size - kRim, .color = options.color, .surface = Surface::Shaded});
+  Panel(tag, "face",
+        {.size = options.size - kRim, .color = options.color, .surface = Surface::Shaded});
   return Label(tag, std::move(name),
                {.size = options.size - kTextInset,
                 .term = options.term,
