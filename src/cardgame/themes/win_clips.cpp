@@ -40,12 +40,14 @@ struct Seat {
 
 template <size_t N>
 Seat SeatOf(const Dancer& dancer, const std::array<float, N>& shareUpTo) {
-  for (int figure = 0, first = 0;; ++figure) {
+  int first = 0;
+  for (size_t figure = 0; figure < N; ++figure) {
     const int end = static_cast<int>(std::lround(shareUpTo[figure] * dancer.count));
     if (dancer.index < end)
-      return {figure, static_cast<float>(dancer.index - first) / (end - first)};
+      return {static_cast<int>(figure), static_cast<float>(dancer.index - first) / (end - first)};
     first = end;
   }
+  return {static_cast<int>(N) - 1, 1};  // The last share is 1, so only a stray index gets here.
 }
 
 CardPose Wheel(const Dancer& dancer, float time) {
