@@ -33,7 +33,7 @@ __attribute__((weak)) void NyPush::RefreshNotification() {}
 
 namespace {
 
-constexpr double kSettleSeconds = 1.2;  // Dialogs ease in and lists fill within this.
+constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill within this.
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 
 // What the game's start does for its templates, without its scenes: the gallery is the scene.
@@ -147,8 +147,7 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
       Defines().m_allUIDialogs, [&](UIDialogName name) { ui.OpenUIDialog(name); },
       [&](UIDialogName name) { ui.CloseUIDialog(name); }, isOpen);
   OpenEach(
-      Defines().m_allUINotifications,
-      [&](UINotificationName name) { ui.OpenUINotification(name); },
+      Defines().m_allUINotifications, [&](UINotificationName name) { ui.OpenUINotification(name); },
       [&](UINotificationName name) { ui.CloseUINotification(name); }, isOpen);
   OpenEach(
       Defines().m_allUIGlobalControls,
@@ -169,8 +168,10 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
   for (const UIEffectNameGroup& group : Defines().m_allUIEffects) {
     const std::string name(NameOf(group.name));
     SCOPED_TRACE(name);
-    ui.OpenEffect(group.name);
+    // Opened bare, an effect has nothing to carry and may wait for ever.
+    const Ref<Object> bare = ui.OpenEffect(group.name);
     Inspect(name, kEffectSeconds);
+    if (bare) bare->Destroy();
     Wait(3);
     if (const auto sample = Samples().find(name); sample != Samples().end()) {
       sample->second();
