@@ -101,11 +101,8 @@ class GalleryTest : public GameTest {
 
   GameDefines& Defines() { return *GameDefines::S(); }
 
-  // Runs the opened element for a while and reports what is wrong with it.
-  void Inspect(const std::string& name, double seconds) {
-    Wait(seconds);
-    Shot(name);
-    for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
+  // Fails on what the whole screen shows wrongly now.
+  void CheckTexts(const std::string& name) {
     for (const Ref<Text>& text : Scene::Root().GetAllInChildren<Text>()) {
       if (!text->IsRunning() || !text->object().IsActiveInHierarchy()) continue;
       EXPECT_FALSE(text->IsCut()) << name << " cuts \"" << text->GetText() << "\" in "
@@ -113,6 +110,14 @@ class GalleryTest : public GameTest {
       EXPECT_FALSE(text->HasMissingGlyphs())
           << name << " lacks glyphs for \"" << text->GetText() << '"';
     }
+  }
+
+  // Runs the opened element for a while and reports what is wrong with it.
+  void Inspect(const std::string& name, double seconds) {
+    Wait(seconds);
+    Shot(name);
+    for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
+    CheckTexts(name);
   }
 
   template <class Group, class Open, class Close>
@@ -179,6 +184,62 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
       Wait(3);
     }
   }
+}
+
+// Every widget of the kit on one dialog, to be looked at together.
+TEST_F(GalleryTest, TheKitDrawsEveryWidget) {
+  using namespace kit;
+  const DialogParts sheet = Dialog(*UIMgr::S().uiCanvas, {.title = "Settings", .height = 1560});
+  Object& column = Column(sheet.body, "column", {.size = {824, 1300}, .spacing = space::Tight});
+
+  Object& buttons = Row(column, "buttons", {.size = {824, space::ButtonHeight}});
+  kit::Button(buttons, "primary", {.size = {260, space::ButtonHeight}, .label = "OK"});
+  kit::Button(buttons, "secondary",
+              {.size = {260, space::ButtonHeight}, .label = "Cancel", .style = Secondary});
+  IconButton(buttons, "icon", {.icon = "settings"});
+  IconButton(buttons, "golden", {.icon = "gift", .style = Golden});
+
+  Object& offers = Row(column, "offers", {.size = {824, space::ButtonHeight}});
+  kit::Button(offers, "video",
+              {.size = {400, space::ButtonHeight}, .label = "Claim", .video = true});
+  kit::Button(
+      offers, "price",
+      {.size = {400, space::ButtonHeight}, .label = "Claim", .style = Golden, .price = 500});
+
+  Object& row = ListRow(column, "row", {.icon = "sound", .label = "Sound"});
+  Switch(row, "switch").SetOnSilently(true);
+  RowButton(column, "rowButton", {.icon = "globe", .label = "Close"});
+  Segments(column, "segments",
+           {.choices = {{.text = "1"}, {.text = "2"}, {.text = "3"}, {.text = "4"}}})[1]
+      ->SetOnSilently(true);
+  Tabs(column, "tabs",
+       {.size = {824, 140},
+        .choices = {{.label = "OK", .icon = "cards"},
+                    {.label = "Yes", .icon = "star"},
+                    {.label = "No", .icon = "bag"}}})[0]
+      ->SetOnSilently(true);
+
+  engine::Slider& bar = ProgressBar(column, "progress", {.size = {824, 46}});
+  bar.SetValue(0.6f);
+  CaptionOf(bar).SetText("3 / 5");
+  TextField(column, "field", {.size = {824, space::ButtonHeight}, .placeholder = "Cancel"});
+
+  Object& pictures = Row(column, "pictures", {.size = {824, 120}});
+  for (const char* picture : {"coin", "star", "gift", "trophy", "chest_closed", "heart"}) {
+    Picture(pictures, picture, {.size = {104, 104}});
+  }
+  Badge(*pictures.Find("gift"), "badge", "12");
+  Object& icons = Row(column, "icons", {.size = {824, 72}, .spacing = space::Tight});
+  for (const char* icon :
+       {"home", "undo", "hint", "pause", "play", "share", "trophy", "user", "calendar", "cart"}) {
+    Icon(icons, icon, {.size = {64, 64}, .color = color::Frame});
+  }
+  Label(column, "label", {.size = {824, 60}, .text = "#coin# 1 275   #star# 7   #video# 3"});
+
+  Wait(kSettleSeconds);
+  Shot("Kit");
+  for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The kit logged: " << error;
+  CheckTexts("The kit");
 }
 
 }  // namespace
