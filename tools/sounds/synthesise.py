@@ -14,8 +14,8 @@ from pathlib import Path
 
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 RATE = 44100
-LOUDNESS_DB = -20  # RMS of the loudest window
-LOUDNESS_WINDOW = 0.1
+LOUDNESS_DB = -20  # K-weighted RMS of the loudest window, as the ear weighs it
+LOUDNESS_WINDOW = 0.2  # about the time over which the ear sums a short sound
 PEAK_LIMIT_DB = -3  # leaves room for clips that overlap
 PENTATONIC = (0, 2, 4, 7, 9)
 MIDDLE_C = 261.63
@@ -208,9 +208,33 @@ def peak_db(sound):
     return 20 * math.log10(max(map(abs, sound)))
 
 
+def biquad(sound, b, a):
+    result, x1, x2, y1, y2 = [], 0.0, 0.0, 0.0, 0.0
+    for x in sound:
+        y = (b[0] * x + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2) / a[0]
+        x1, x2, y1, y2 = x, x1, y, y1
+        result.append(y)
+    return result
+
+
+def k_weighted(sound):
+    """The two filters of the broadcast loudness measure: a shelf that lifts the treble by 4 dB,
+    where the ear is most sensitive, and a high-pass that ignores the deep bass."""
+    gain, q, corner = 10 ** (4 / 40), 0.7072, 1682
+    w = math.tau * corner / RATE
+    c, root = math.cos(w), 2 * math.sqrt(gain) * math.sin(w) / (2 * q)
+    shelf = biquad(sound, (gain * (gain + 1 + (gain - 1) * c + root), -2 * gain * (gain - 1 + (gain + 1) * c),
+                           gain * (gain + 1 + (gain - 1) * c - root)),
+                   (gain + 1 - (gain - 1) * c + root, 2 * (gain - 1 - (gain + 1) * c), gain + 1 - (gain - 1) * c - root))
+    q, corner = 0.5003, 38.14
+    w = math.tau * corner / RATE
+    alpha, c = math.sin(w) / (2 * q), math.cos(w)
+    return biquad(shelf, ((1 + c) / 2, -(1 + c), (1 + c) / 2), (1 + alpha, -2 * c, 1 - alpha))
+
+
 def loudness_db(sound):
     window = samples(LOUDNESS_WINDOW)
-    energy = [0.0, *accumulate(value * value for value in sound + [0.0] * window)]
+    energy = [0.0, *accumulate(value * value for value in k_weighted(sound) + [0.0] * window)]
     return 10 * math.log10(max(end - start for start, end in zip(energy, energy[window:])) / window)
 
 

@@ -26,7 +26,9 @@ Image& AddLine(Object& root, size_t index, float y, Image::Fill fill) {
 Object& BuildLoadingIndicator(Object& parent) {
   Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
   auto& indicator = root.Add<LoadingIndicator>();
+  // Clear until the indicator is shown, which darkens it.
   indicator.m_maskImage = kit::Fill(root, "maskImage").Add<Image>();
+  indicator.m_maskImage->SetColor(engine::kClear);
 
   indicator.m_lines = {AddLine(root, 0, 190, Image::Fill::FromLeft),
                        AddLine(root, 1, -70, Image::Fill::FromRight)};

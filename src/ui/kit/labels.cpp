@@ -20,7 +20,7 @@ engine::TextStyle StyleOf(const LabelOptions& options) {
   style.shadowColor = color::Shadow;
   style.shadowOffset = {0, -options.fontSize / 16};
   if (options.lettering == Lettering::Outlined) {
-    style.outlineColor = Color::Hex(0x3a2408);
+    style.outlineColor = color::Outline;
     style.outlineWidth = options.fontSize / 14;
   }
   return style;

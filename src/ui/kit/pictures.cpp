@@ -69,10 +69,11 @@ Object& Badge(Object& parent, std::string name, std::string text, Vec2 offset) {
                          .radius = size.y / 2})
                       .object();
   const Vec2 inner = size - Vec2{8, 8};
-  Panel(badge, "fill", {.size = inner, .color = Color::Hex(0xf03e56), .radius = inner.y / 2});
+  Panel(badge, "fill", {.size = inner, .color = color::Alert, .radius = inner.y / 2});
   if (!text.empty()) {
-    Label(badge, "text",
-          {.size = inner - Vec2{8, 0}, .text = text, .fontSize = 26, .color = color::White});
+    Label(
+        badge, "text",
+        {.size = inner - Vec2{8, 0}, .text = text, .fontSize = font::Tiny, .color = color::White});
   }
   return badge;
 }

@@ -16,9 +16,11 @@ inline constexpr Color Paper = Color::Hex(0xfff6e0);
 inline constexpr Color Sand = Color::Hex(0xe9dcbc);  // Tracks and wells on paper.
 inline constexpr Color Edge = Color::Hex(0xe2cfa2);  // The lower lip of a card on paper.
 inline constexpr Color Ink = Color::Hex(0x4a3417);
+inline constexpr Color Outline = Color::Hex(0x3a2408);  // The edge of outlined lettering.
 inline constexpr Color SoftInk = Color::Hex(0x7d6137);
 inline constexpr Color Amber = Color::Hex(0xb06a08);  // Coin amounts on paper.
 inline constexpr Color Ribbon = Color::Hex(0xd12c45);
+inline constexpr Color Alert = Color::Hex(0xf03e56);  // Badges: brighter than the ribbon.
 inline constexpr Color Gold = Color::Hex(0xf5ae1f);
 inline constexpr Color Sun = Color::Hex(0xffe27a);  // Highlights on dark ground.
 inline constexpr Color Go = Color::Hex(0x2aa348);
@@ -30,6 +32,7 @@ inline constexpr Color Scrim = Color::Hex(0x02100c, 0.72f);
 }  // namespace color
 
 namespace font {
+inline constexpr float Tiny = 26;  // Badges.
 inline constexpr float Caption = 30;
 inline constexpr float Small = 34;
 inline constexpr float Body = 40;

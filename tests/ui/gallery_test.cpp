@@ -1,0 +1,245 @@
+// Opens every screen element that the game defines register, one after another, on the real
+// templates, sounds and pictures. An element fails when opening it logs an error (a missing
+// picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
+// English lacks. With SPIDER_SHOTS naming a folder, each one is also photographed there.
+//
+// A new template joins simply by being registered on the game defines.
+
+#include <functional>
+#include <map>
+
+#include "app/game_defines.h"
+#include "cardgame/themes/card_game_resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/defines/game_defines.h"
+#include "platform/services/ny_push.h"
+#include "profile/data_mgr.h"
+#include "sandbox/sandbox.h"
+#include "support/game_test.h"
+#include "ui/components/art_text.h"
+#include "ui/dialogs/common_alert_dialog.h"
+#include "ui/dialogs/loading_indicator.h"
+#include "ui/dialogs/text_dialog.h"
+#include "ui/effects/notification_bg_effect.h"
+#include "ui/effects/notification_effect.h"
+#include "ui/effects/tokens_fly_effect.h"
+#include "ui/kit/kit.h"
+#include "ui/ui_mgr.h"
+
+// The tasks that reschedule the notifications are not part of the game yet. Weak, so that the real
+// one takes its place as soon as it exists; the gallery never changes a switch.
+__attribute__((weak)) void NyPush::RefreshNotification() {}
+
+namespace {
+
+constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill within this.
+constexpr double kEffectSeconds = 0.45;  // Mid-flight.
+
+// What the game's start does for its templates, without its scenes: the gallery is the scene.
+void StartGallery() {
+  sandbox::Install();
+  kit::RegisterInlinePictures();
+  ArtText::RegisterResources();
+  CardGame::RegisterCardGameResources();
+  DataMgr::S();
+
+  Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
+  Object& table = canvas.AddChild("Table");
+  table.SetAnchors(anchor::BottomLeft, anchor::TopRight);
+  table.Add<Image>(LoadSprite("tables/felt/card_bg_l"));
+  BuildGameDefines(Scene::Root());
+  UIMgr::S().Reset();
+  UIMgr::S().uiCanvas = canvas;
+}
+
+// Elements that show little until they are given something: after its bare opening, each of
+// these is shown once more as the game fills it, and that is the one photographed.
+using Sample = std::function<void()>;
+const std::map<std::string, Sample, std::less<>>& Samples() {
+  static const std::map<std::string, Sample, std::less<>> kSamples = {
+      {"CommonAlert",
+       [] {
+         CommonAlertDialog::ShowWarning(
+             "The video is not ready yet. Please try again in a moment.");
+       }},
+      {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
+      {"TextDialog",
+       [] {
+         TextDialog::ShowText("Tap a card to move it. Runs of one suit move together.", {}, {}, {},
+                              TextDialog::Position::Bottom, true, true);
+       }},
+      {"TokensFlyEffect",
+       [] {
+         TokensFlyEffect::Show({.tokensNum = 25,
+                                .startPosition = {0, 0},
+                                .endPosition = {-3, 4.5f},
+                                .effectSound = EffectSound::AddCoin,
+                                .bShowText = true});
+       }},
+      {"NotificationBgEffect",
+       [] {
+         NotificationBgEffect::Show("+1", kit::PictureSprite("star"), {}, {3, -4.5f}, {}, {});
+       }},
+      {"NotificationEffect",
+       [] {
+         Object& heart = UIMgr::S().uiCanvas->AddChild("GalleryHeart");
+         heart.SetSize({120, 120});
+         const Image& target = heart.Add<Image>(kit::PictureSprite("heart"));
+         NotificationEffect::Show(true, "-1", target, 160, [] {});
+       }},
+  };
+  return kSamples;
+}
+
+class GalleryTest : public GameTest {
+ protected:
+  GalleryTest() {
+    m_options.start = StartGallery;
+    Launch();
+  }
+
+  GameDefines& Defines() { return *GameDefines::S(); }
+
+  // Fails on what the whole screen shows wrongly now.
+  void CheckTexts(const std::string& name) {
+    for (const Ref<Text>& text : Scene::Root().GetAllInChildren<Text>()) {
+      if (!text->IsRunning() || !text->object().IsActiveInHierarchy()) continue;
+      EXPECT_FALSE(text->IsCut()) << name << " cuts \"" << text->GetText() << "\" in "
+                                  << text->object().Name();
+      EXPECT_FALSE(text->HasMissingGlyphs())
+          << name << " lacks glyphs for \"" << text->GetText() << '"';
+    }
+  }
+
+  // Runs the opened element for a while and reports what is wrong with it.
+  void Inspect(const std::string& name, double seconds) {
+    Wait(seconds);
+    Shot(name);
+    for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
+    CheckTexts(name);
+  }
+
+  template <class Group, class Open, class Close>
+  void OpenEach(const std::vector<Group>& groups, Open open, Close close,
+                const std::function<bool(const std::string&)>& opensAs) {
+    for (const Group& group : groups) {
+      const std::string name(NameOf(group.name));
+      SCOPED_TRACE(name);
+      open(group.name);
+      RunFrames(1);
+      EXPECT_TRUE(opensAs(name)) << name << " did not open under its own name";
+      Inspect(name, kSettleSeconds);
+      close(group.name);
+      RunFrames(2);
+      if (const auto sample = Samples().find(name); sample != Samples().end()) {
+        sample->second();
+        Inspect(name, kSettleSeconds);
+        close(group.name);
+        RunFrames(2);
+      }
+    }
+  }
+};
+
+TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
+  UIMgr& ui = UIMgr::S();
+  const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
+  OpenEach(
+      Defines().m_allUIPages, [&](UIPageName name) { ui.PushUIPage(name, false); },
+      [&](UIPageName) { ui.PopUIPage(false); }, isOpen);
+  OpenEach(
+      Defines().m_allUIDialogs, [&](UIDialogName name) { ui.OpenUIDialog(name); },
+      [&](UIDialogName name) { ui.CloseUIDialog(name); }, isOpen);
+  OpenEach(
+      Defines().m_allUINotifications, [&](UINotificationName name) { ui.OpenUINotification(name); },
+      [&](UINotificationName name) { ui.CloseUINotification(name); }, isOpen);
+  OpenEach(
+      Defines().m_allUIGlobalControls,
+      [&](UIGlobalControlName name) { ui.OpenGlobalControl(name); },
+      [&](UIGlobalControlName name) { ui.CloseGlobalControl(name); }, isOpen);
+
+  // A component is built by whoever uses it, under whatever name suits there.
+  Ref<Object> component;
+  OpenEach(
+      Defines().m_allUIComponents,
+      [&](UIComponentName name) {
+        component = Instantiate(ui.GetUIComponentTemplate(name), *ui.uiCanvas);
+      },
+      [&](UIComponentName) { component->Destroy(); },
+      [&](const std::string&) { return bool(component); });
+
+  // An effect ends by itself; one that has been given something to carry is shown mid-flight.
+  for (const UIEffectNameGroup& group : Defines().m_allUIEffects) {
+    const std::string name(NameOf(group.name));
+    SCOPED_TRACE(name);
+    // Opened bare, an effect has nothing to carry and may wait for ever.
+    const Ref<Object> bare = ui.OpenEffect(group.name);
+    Inspect(name, kEffectSeconds);
+    if (bare) bare->Destroy();
+    Wait(3);
+    if (const auto sample = Samples().find(name); sample != Samples().end()) {
+      sample->second();
+      Inspect(name, kEffectSeconds);
+      Wait(3);
+    }
+  }
+}
+
+// Every widget of the kit on one dialog, to be looked at together.
+TEST_F(GalleryTest, TheKitDrawsEveryWidget) {
+  using namespace kit;
+  const DialogParts sheet = Dialog(*UIMgr::S().uiCanvas, {.title = "Settings", .height = 1560});
+  Object& column = Column(sheet.body, "column", {.size = {824, 1300}, .spacing = space::Tight});
+
+  Object& buttons = Row(column, "buttons", {.size = {824, space::ButtonHeight}});
+  kit::Button(buttons, "primary", {.size = {260, space::ButtonHeight}, .label = "OK"});
+  kit::Button(buttons, "secondary",
+              {.size = {260, space::ButtonHeight}, .label = "Cancel", .style = Secondary});
+  IconButton(buttons, "icon", {.icon = "settings"});
+  IconButton(buttons, "golden", {.icon = "gift", .style = Golden});
+
+  Object& offers = Row(column, "offers", {.size = {824, space::ButtonHeight}});
+  kit::Button(offers, "video",
+              {.size = {400, space::ButtonHeight}, .label = "Claim", .video = true});
+  kit::Button(
+      offers, "price",
+      {.size = {400, space::ButtonHeight}, .label = "Claim", .style = Golden, .price = 500});
+
+  Object& row = ListRow(column, "row", {.icon = "sound", .label = "Sound"});
+  Switch(row, "switch").SetOnSilently(true);
+  RowButton(column, "rowButton", {.icon = "globe", .label = "Close"});
+  Segments(column, "segments",
+           {.choices = {{.text = "1"}, {.text = "2"}, {.text = "3"}, {.text = "4"}}})[1]
+      ->SetOnSilently(true);
+  Tabs(column, "tabs",
+       {.size = {824, 140},
+        .choices = {{.label = "OK", .icon = "cards"},
+                    {.label = "Yes", .icon = "star"},
+                    {.label = "No", .icon = "bag"}}})[0]
+      ->SetOnSilently(true);
+
+  engine::Slider& bar = ProgressBar(column, "progress", {.size = {824, 46}});
+  bar.SetValue(0.6f);
+  CaptionOf(bar).SetText("3 / 5");
+  TextField(column, "field", {.size = {824, space::ButtonHeight}, .placeholder = "Cancel"});
+
+  Object& pictures = Row(column, "pictures", {.size = {824, 120}});
+  for (const char* picture : {"coin", "star", "gift", "trophy", "chest_closed", "heart"}) {
+    Picture(pictures, picture, {.size = {104, 104}});
+  }
+  Badge(*pictures.Find("gift"), "badge", "12");
+  Object& icons = Row(column, "icons", {.size = {824, 72}, .spacing = space::Tight});
+  for (const char* icon :
+       {"home", "undo", "hint", "pause", "play", "share", "trophy", "user", "calendar", "cart"}) {
+    Icon(icons, icon, {.size = {64, 64}, .color = color::Frame});
+  }
+  Label(column, "label", {.size = {824, 60}, .text = "#coin# 1 275   #star# 7   #video# 3"});
+
+  Wait(kSettleSeconds);
+  Shot("Kit");
+  for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The kit logged: " << error;
+  CheckTexts("The kit");
+}
+
+}  // namespace
