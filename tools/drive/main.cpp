@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plays the game without a window: one command a line in, one line of JSON out",
                "spider-drive");
   app.option_defaults()->always_capture_default();
-  app.add_option("--data-dir", given.dataFolder, "The folder of the player's progress")->required();
+  // Checked after parsing, so that a mistyped option is what gets named.
+  app.add_option("--data-dir", given.dataFolder, "The folder of the player's progress (required)");
   app.add_option("--seed", given.seed, "The seed of the random generator");
   app.add_option("--now", given.now, "The local time to start at, such as 2026-03-07T10:00:00");
   app.add_option("--screen", given.screen, "The size of the screen that the game sees");
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
+    if (given.dataFolder.empty()) throw std::runtime_error("--data-dir is required");
     Drive(given);
     return EXIT_SUCCESS;
   } catch (const std::exception& problem) {
