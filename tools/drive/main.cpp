@@ -40,13 +40,17 @@ engine::Instant ParseLocalTime(const std::string& text) {
 
 void Drive(const CommandLine& given) {
   engine::host::RequireAssets();
-  drive::Driver driver(
-      {.engine = {.dataFolder = given.dataFolder,
-                  .screenSize = engine::host::ParseSize("--screen", given.screen),
-                  .seed = given.seed,
-                  .locale = engine::host::Locale()},
-       .now = given.now.empty() ? engine::Clock::SystemNow() : ParseLocalTime(given.now),
-       .window = engine::host::ParseSize("--window", given.window)});
+  // Parsed beforehand: g++ 12 frees garbage when an initialiser of a nested aggregate throws.
+  const engine::Vec2 screen = engine::host::ParseSize("--screen", given.screen);
+  const engine::Vec2 window = engine::host::ParseSize("--window", given.window);
+  const engine::Instant now =
+      given.now.empty() ? engine::Clock::SystemNow() : ParseLocalTime(given.now);
+  drive::Driver driver({.engine = {.dataFolder = given.dataFolder,
+                                   .screenSize = screen,
+                                   .seed = given.seed,
+                                   .locale = engine::host::Locale()},
+                        .now = now,
+                        .window = window});
 
   // A reader that goes away ends the run in order, like the end of the input.
   std::signal(SIGPIPE, SIG_IGN);
