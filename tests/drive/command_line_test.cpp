@@ -109,4 +109,20 @@ TEST_F(CommandLineTest, ADamagedStoreIsMovedAsideAndTheGameStarts) {
   EXPECT_EQ(engine::ReadFile(fs::path(m_data) / "prefs.db.damaged"), std::string(5000, 'x'));
 }
 
+// Xvfb, xvfb-run and xdotool come with the project's packages.
+TEST_F(CommandLineTest, TheGameInAWindowQuitsInOrderOnSigterm) {
+  const std::string script =
+      R"("$0" --data-dir "$1" & game=$!;)"
+      R"( timeout 60 xdotool search --sync --onlyvisible --name "Spider Solitaire" >/dev/null;)"
+      R"( kill -TERM $game; wait $game)";
+  const Outcome outcome =
+      RunShell(fmt::format("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '{}' {} {}", script,
+                           (ProgramsFolder() / "spider").string(), m_data));
+  EXPECT_EQ(outcome.exitCode, 0) << engine::Join(outcome.lines, "\n");
+  for (const std::string& line : outcome.lines) {
+    EXPECT_THAT(line, testing::Not(testing::AnyOf(StartsWith("error"), StartsWith("exception"))));
+  }
+  EXPECT_TRUE(fs::exists(fs::path(m_data) / "prefs.db"));
+}
+
 }  // namespace
