@@ -9,7 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "support/temp_folder.h"
 
-// What a frame costs in software in a 540x960 window, beside what bare SDL calls take.
+// What a frame costs in software in a 540x960 window, beside what bare SDL calls take to draw
+// the same pictures, and what a still table costs.
 namespace {
 
 constexpr int kWidth = 540;
@@ -108,7 +109,9 @@ class Table {
   std::vector<Object*>& cards = m_scene.cards;
 };
 
-// SDL at its best: every texture is scaled beforehand, and the background is not blended.
+// SDL's own software renderer at its best: every texture is scaled beforehand, so that each
+// picture is a plain blended copy, and the background is not blended at all. Without a GPU the
+// engine draws with its own loops instead, into the same kind of memory surface.
 class BareSdl {
  public:
   struct Stamp {
