@@ -2,13 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/assets.h"
+#include "engine/desktop/desktop.h"
 #include "engine/engine.h"
 #include "engine/prelude.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "support/temp_folder.h"
 
-// What a frame costs in software in a 540x960 window, beside what bare SDL calls take.
+// What a frame costs in software in a 540x960 window, beside what bare SDL calls take to draw
+// the same pictures, and what a still table costs.
 namespace {
 
 constexpr int kWidth = 540;
@@ -49,9 +51,9 @@ Image& Add(Object& parent, const Picture& picture) {
   return image;
 }
 
-class Table {
- public:
-  Table() {
+// The background and the cards, on a screen canvas of the running engine.
+struct TableScene {
+  TableScene() {
     Add(canvas, kBackground);
     for (int card = 0; card < kCards; ++card) {
       cards.push_back(&canvas.AddChild("card"));
@@ -66,28 +68,50 @@ class Table {
     }
   }
 
+  Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::Default);
+  std::vector<Object*> cards;
+};
+
+class Table {
+ public:
+  void MoveCards(int frame) { m_scene.MoveCards(frame); }
+
   void Measure(benchmark::State& state, const std::function<void(int frame)>& animate) {
     m_renderer.Draw();
     int frame = 0;
+    int64_t drawn = 0;
     for (auto _ : state) {
       animate(++frame);
       m_engine.RunFrame(1.0f / 60);
-      m_renderer.DrawIfChanged();
+      drawn += m_renderer.DrawIfChanged();
     }
     state.counters["cache_MB"] = m_renderer.Cache().bytes / 1e6;
+    state.counters["drawn_%"] = 100.0 * double(drawn) / double(state.iterations());
+  }
+
+  engine::Bitmap Capture() { return m_renderer.Capture(); }
+
+  // One frame of moving cards, as Measure runs it.
+  void DrawFrame(int frame) {
+    MoveCards(frame);
+    m_engine.RunFrame(1.0f / 60);
+    m_renderer.DrawIfChanged();
   }
 
  private:
   TempFolder m_folder;
   engine::Engine m_engine{{.dataFolder = m_folder.Path()}};
   engine::Renderer m_renderer{kWidth, kHeight};
+  TableScene m_scene;
 
  public:
-  Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::Default);
-  std::vector<Object*> cards;
+  Object& canvas = m_scene.canvas;
+  std::vector<Object*>& cards = m_scene.cards;
 };
 
-// SDL at its best: every texture is scaled beforehand, and the background is not blended.
+// SDL's own software renderer at its best: every texture is scaled beforehand, so that each
+// picture is a plain blended copy, and the background is not blended at all. Without a GPU the
+// engine draws with its own loops instead, into the same kind of memory surface.
 class BareSdl {
  public:
   struct Stamp {
@@ -100,11 +124,11 @@ class BareSdl {
     if (!texture) {
       const Vec2 size = picture.size * kPixelsPerUnit;
       const auto file = engine::AssetsFolder() / "art" / (picture.name + ".png");
-      const Surface original(IMG_Load(file.c_str()), SDL_FreeSurface);
-      const Surface scaled = MakeSurface(
-          size, blend == SDL_BLENDMODE_NONE ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888);
-      SDL_SetSurfaceBlendMode(original.get(), SDL_BLENDMODE_NONE);
-      SDL_BlitScaled(original.get(), nullptr, scaled.get(), nullptr);
+      const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+      const Surface original(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                             SDL_FreeSurface);
+      const Surface scaled = MakeSurface(size, SDL_PIXELFORMAT_ARGB8888);
+      SDL_SoftStretchLinear(original.get(), nullptr, scaled.get(), nullptr);
       texture = SDL_CreateTextureFromSurface(m_renderer.get(), scaled.get());
       SDL_SetTextureBlendMode(texture, blend);
       const Color tint = picture.color * 255;
@@ -116,12 +140,22 @@ class BareSdl {
   void Draw(const Stamp& stamp, Vec2 offset) {
     const Vec2 centre = (stamp.picture.position + offset) * kPixelsPerUnit;
     const Vec2 size = stamp.picture.size * kPixelsPerUnit;
-    const SDL_Rect area{int(kWidth / 2 + centre.x - size.x / 2),
-                        int(kHeight / 2 - centre.y - size.y / 2), int(size.x), int(size.y)};
+    const SDL_Rect area{int(std::lround(kWidth / 2 + centre.x - size.x / 2)),
+                        int(std::lround(kHeight / 2 - centre.y - size.y / 2)), int(size.x),
+                        int(size.y)};
     SDL_RenderCopy(m_renderer.get(), stamp.texture, nullptr, &area);
   }
 
   void Present() { SDL_RenderPresent(m_renderer.get()); }
+
+  engine::Bitmap Capture() const {
+    engine::Bitmap frame(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      std::memcpy(frame.Row(y), static_cast<const char*>(m_target->pixels) + y * m_target->pitch,
+                  kWidth * sizeof(uint32_t));
+    }
+    return frame;
+  }
 
  private:
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -136,29 +170,104 @@ class BareSdl {
   std::map<std::string, SDL_Texture*> m_textures;
 };
 
-void MovingCardsInBareSdl(benchmark::State& state) {
-  BareSdl sdl;
-  const BareSdl::Stamp background = sdl.Load(kBackground, SDL_BLENDMODE_NONE);
-  std::vector<std::vector<BareSdl::Stamp>> cards(kCards);
-  for (int card = 0; card < kCards; ++card) {
-    for (const Picture& picture : PicturesOf(card)) {
-      cards[card].push_back(sdl.Load(picture, SDL_BLENDMODE_BLEND));
+// The same table, drawn by bare SDL.
+class BareSdlTable {
+ public:
+  BareSdlTable() {
+    m_background = m_sdl.Load(kBackground, SDL_BLENDMODE_NONE);
+    for (int card = 0; card < kCards; ++card) {
+      for (const Picture& picture : PicturesOf(card)) {
+        m_cards[card].push_back(m_sdl.Load(picture, SDL_BLENDMODE_BLEND));
+      }
     }
   }
-  int frame = 0;
-  for (auto _ : state) {
-    ++frame;
-    sdl.Draw(background, {});
+
+  void Draw(int frame) {
+    m_sdl.Draw(m_background, {});
     for (int card = 0; card < kCards; ++card) {
       const Vec2 position = PositionOf(card, frame);
-      for (const BareSdl::Stamp& stamp : cards[card]) sdl.Draw(stamp, position);
+      for (const BareSdl::Stamp& stamp : m_cards[card]) m_sdl.Draw(stamp, position);
     }
-    sdl.Present();
+    m_sdl.Present();
   }
+
+  engine::Bitmap Capture(int frame) {
+    Draw(frame);
+    return m_sdl.Capture();
+  }
+
+ private:
+  BareSdl m_sdl;
+  BareSdl::Stamp m_background{};
+  std::vector<BareSdl::Stamp> m_cards[kCards];
+};
+
+bool IsAlike(uint32_t one, uint32_t other) {
+  constexpr int kTolerance = 48;
+  for (const int shift : {0, 8, 16}) {
+    if (std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff)) > kTolerance) return false;
+  }
+  return true;
 }
 
+// The share of pixels that have nothing like them within a pixel in the other frame. The two
+// round positions and scale pictures differently, which moves an edge by a pixel at most.
+double DifferingShare(const engine::Bitmap& one, const engine::Bitmap& other) {
+  int differing = 0;
+  for (int y = 1; y + 1 < kHeight; ++y) {
+    for (int x = 1; x + 1 < kWidth; ++x) {
+      bool alike = false;
+      for (int dy = -1; dy <= 1 && !alike; ++dy) {
+        for (int dx = -1; dx <= 1 && !alike; ++dx) {
+          alike = IsAlike(one.Row(y)[x], other.Row(y + dy)[x + dx]);
+        }
+      }
+      differing += !alike;
+    }
+  }
+  return double(differing) / (kWidth * kHeight);
+}
+
+void MovingCardsInBareSdl(benchmark::State& state) {
+  BareSdlTable table;
+  int frame = 0;
+  for (auto _ : state) table.Draw(++frame);
+}
+
+double SecondsFor(int frames, int firstFrame, const std::function<void(int frame)>& draw) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = firstFrame; frame < firstFrame + frames; ++frame) draw(frame);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The engine's frame, which runs the whole engine frame as well as the drawing. Beside the time,
+// "x_bare_sdl" gives it as a multiple of MovingCardsInBareSdl's, measured in turns so that a
+// change in the machine's load falls on both.
 void MovingCards(benchmark::State& state) {
+  constexpr int kComparedFrame = 7;
+  constexpr double kMostDiffering = 0.015;
+  constexpr int kTurns = 10;
+  constexpr int kFramesPerTurn = 30;
+
   Table table;
+  BareSdlTable sdl;
+  table.MoveCards(kComparedFrame);
+  const double differing = DifferingShare(table.Capture(), sdl.Capture(kComparedFrame));
+  state.counters["unlike_sdl_%"] = 100 * differing;
+  if (differing > kMostDiffering) {
+    return state.SkipWithError("The engine does not draw what bare SDL draws");
+  }
+
+  const auto engineFrame = [&](int frame) { table.DrawFrame(frame); };
+  const auto sdlFrame = [&](int frame) { sdl.Draw(frame); };
+  double engineSeconds = 0;
+  double sdlSeconds = 0;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    engineSeconds += SecondsFor(kFramesPerTurn, turn * kFramesPerTurn, engineFrame);
+    sdlSeconds += SecondsFor(kFramesPerTurn, turn * kFramesPerTurn, sdlFrame);
+  }
+  state.counters["x_bare_sdl"] = engineSeconds / sdlSeconds;
+
   table.Measure(state, [&](int frame) { table.MoveCards(frame); });
 }
 
@@ -218,6 +327,61 @@ void StillTable(benchmark::State& state) {
   Table().Measure(state, [](int) {});
 }
 
+// Notes the processor time that the whole program takes over a stretch of game time, then quits.
+class Stopwatch : public engine::Component {
+ public:
+  static constexpr float kSettleSeconds = 1;
+  static constexpr float kMeasuredSeconds = 5;
+
+  void Start() override {
+    engine::After(*this, kSettleSeconds, [this] { m_start = Now(); });
+    engine::After(*this, kSettleSeconds + kMeasuredSeconds, [this] {
+      const Reading end = Now();
+      wallSeconds = end.wall - m_start.wall;
+      coreShare = (end.processor - m_start.processor) / wallSeconds;
+      engine::App::Quit();
+    });
+  }
+
+  double wallSeconds = 0;
+  double coreShare = 0;
+
+ private:
+  struct Reading {
+    double wall = 0;
+    double processor = 0;
+  };
+  static Reading Now() {
+    timespec processor{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    return {std::chrono::duration<double>(wall).count(),
+            double(processor.tv_sec) + double(processor.tv_nsec) * 1e-9};
+  }
+
+  Reading m_start;
+};
+
+// The real frame loop in a window, or in SDL's stand-in for one where there is no display, on a
+// table where nothing moves: what share of a core the whole program takes.
+void StillTableOnTheDesktop(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  for (auto _ : state) {
+    const TempFolder folder;
+    std::optional<TableScene> scene;
+    Stopwatch* stopwatch = nullptr;
+    engine::RunOnDesktop({.title = "Still table",
+                          .icon = "kit/cards",
+                          .engine = {.dataFolder = folder.Path()},
+                          .start = [&] {
+                            scene.emplace();
+                            stopwatch = &scene->canvas.Add<Stopwatch>();
+                          }});
+    state.SetIterationTime(stopwatch->wallSeconds);
+    state.counters["core_%"] = 100 * stopwatch->coreShare;
+  }
+}
+
 BENCHMARK(MovingCardsInBareSdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovingCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(TurningCards)->Unit(benchmark::kMillisecond);
@@ -225,5 +389,6 @@ BENCHMARK(RewardDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstFrameOfTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstFrameOfTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(StillTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StillTableOnTheDesktop)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

@@ -37,7 +37,6 @@ void GameTest::PresetPref(std::string_view key, const Prefs::Value& value) {
 void GameTest::Launch() {
   if (m_driver) throw std::logic_error("The game is already running");
   m_driver.emplace(m_options);
-  m_driver->RunFrames(1);
 }
 
 void GameTest::Quit() {

@@ -72,6 +72,8 @@ Driver::Driver(const DriverOptions& options)
   engine::OnBridgeCall().Add(&m_subscriptions,
                              [this](const engine::BridgeCall& call) { m_calls.push_back(call); });
   options.start ? options.start() : StartGame();
+  // As a window's first frame comes before its first event, so that a first tap can be heard.
+  Step();
 }
 
 Driver::~Driver() { Quit(); }

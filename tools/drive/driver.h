@@ -50,7 +50,7 @@ class Driver {
  public:
   static constexpr int kFramesPerSecond = 60;
 
-  // Throws std::runtime_error when the game cannot start.
+  // Starts the game and runs its first frame. Throws std::runtime_error when it cannot start.
   explicit Driver(const DriverOptions& options);
   ~Driver();
 

@@ -40,13 +40,17 @@ engine::Instant ParseLocalTime(const std::string& text) {
 
 void Drive(const CommandLine& given) {
   engine::host::RequireAssets();
-  drive::Driver driver(
-      {.engine = {.dataFolder = given.dataFolder,
-                  .screenSize = engine::host::ParseSize("--screen", given.screen),
-                  .seed = given.seed,
-                  .locale = engine::host::Locale()},
-       .now = given.now.empty() ? engine::Clock::SystemNow() : ParseLocalTime(given.now),
-       .window = engine::host::ParseSize("--window", given.window)});
+  // Parsed beforehand: g++ 12 frees garbage when an initialiser of a nested aggregate throws.
+  const engine::Vec2 screen = engine::host::ParseSize("--screen", given.screen);
+  const engine::Vec2 window = engine::host::ParseSize("--window", given.window);
+  const engine::Instant now =
+      given.now.empty() ? engine::Clock::SystemNow() : ParseLocalTime(given.now);
+  drive::Driver driver({.engine = {.dataFolder = given.dataFolder,
+                                   .screenSize = screen,
+                                   .seed = given.seed,
+                                   .locale = engine::host::Locale()},
+                        .now = now,
+                        .window = window});
 
   // A reader that goes away ends the run in order, like the end of the input.
   std::signal(SIGPIPE, SIG_IGN);
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plays the game without a window: one command a line in, one line of JSON out",
                "spider-drive");
   app.option_defaults()->always_capture_default();
-  app.add_option("--data-dir", given.dataFolder, "The folder of the player's progress")->required();
+  // Checked after parsing, so that a mistyped option is what gets named.
+  app.add_option("--data-dir", given.dataFolder, "The folder of the player's progress (required)");
   app.add_option("--seed", given.seed, "The seed of the random generator");
   app.add_option("--now", given.now, "The local time to start at, such as 2026-03-07T10:00:00");
   app.add_option("--screen", given.screen, "The size of the screen that the game sees");
@@ -70,6 +75,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
+    if (given.dataFolder.empty()) throw std::runtime_error("--data-dir is required");
     Drive(given);
     return EXIT_SUCCESS;
   } catch (const std::exception& problem) {

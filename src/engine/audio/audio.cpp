@@ -8,6 +8,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/assets.h"
+#include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -60,6 +61,34 @@ std::optional<int> ChannelOf(int voice) {
   return channel < 0 ? std::nullopt : std::optional(channel);
 }
 
+// The sound libraries below SDL write their failed probes straight to standard error, a dozen
+// lines that would bury the messages that matter. SDL still reports why in SDL_GetError.
+class QuietStandardError {
+ public:
+  QuietStandardError() : m_saved(dup(STDERR_FILENO)) {
+    const FileDescriptor nowhere("/dev/null", O_WRONLY);
+    if (m_saved >= 0 && nowhere) dup2(nowhere.number(), STDERR_FILENO);
+  }
+  ~QuietStandardError() {
+    if (m_saved < 0) return;
+    dup2(m_saved, STDERR_FILENO);
+    close(m_saved);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int m_saved;
+};
+
+bool StartMixer() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
 void CloseDevice() {
   s_device->open = false;
   s_device->chunks.clear();
@@ -82,9 +111,8 @@ AudioClip LoadClip(std::string_view name) {
 
 bool Audio::OpenDevice() {
   if (s_device->open) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!StartMixer()) {
+    LogInfo(fmt::format("No sound device ({}); the game runs silent", SDL_GetError()));
     return false;
   }
   Mix_AllocateChannels(kVoices);
