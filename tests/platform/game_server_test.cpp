@@ -1,7 +1,10 @@
 #include <thread>
 
 #include "platform/platform_settings.h"
+#include "platform/services/ny_game_config.h"
 #include "platform/services/ny_i_server.h"
+#include "platform/services/ny_init.h"
+#include "platform/services/ny_network.h"
 #include "platform/services/ny_reward_mgr.h"
 #include "platform_test.h"
 #include "support/loopback_server.h"
@@ -137,6 +140,46 @@ TEST_F(GameServerTest, ARewardClaimReportsItsIdAndWhetherItCameThrough) {
 
   EXPECT_THAT(results, ElementsAre("3 yes", "1 no"));
   EXPECT_EQ(rewards.reward().rewardId, NyReward::RewardType::None);
+}
+
+// Notes whether the platform had been started by the time it started itself.
+class LoadingStandIn : public Component {
+ public:
+  explicit LoadingStandIn(std::optional<bool>& sawPlatform) : m_sawPlatform(sawPlatform) {}
+
+ private:
+  void Start() override { m_sawPlatform = Platform::isInited(); }
+
+  std::optional<bool>& m_sawPlatform;
+};
+
+class ServiceStartTest : public EngineTest {
+ protected:
+  ServiceStartTest() {
+    m_host = &FakeHost::Install();
+    m_host->answers = {{"getSubscriptions", "[]"}, {"isIAPNoAD", false}};
+  }
+
+  FakeHost* m_host = nullptr;
+};
+
+TEST_F(ServiceStartTest, LeavesTheLoadingSceneToStartThePlatformAndPlacesTheServicesOnce) {
+  std::optional<bool> sawPlatform;
+  Scene::Root().AddChild("init").Add<NyInit>();
+  Scene::Root().AddChild("loading").Add<LoadingStandIn>(sawPlatform);
+  RunFrames(3);
+  EXPECT_EQ(sawPlatform, false);
+  EXPECT_TRUE(Platform::isInited());
+  EXPECT_THAT(m_host->TakeCalls(),
+              ElementsAre("cacheStartInterstitial()", "start('com.example.spider')"));
+  const Ref<Object> global = Scene::Find("Global");
+  ASSERT_TRUE(global);
+  EXPECT_TRUE(global->Get<NyNetwork>() && global->Get<NyIServer>() && global->Get<NyGameConfig>());
+
+  Scene::Root().AddChild("init again").Add<NyInit>();
+  RunFrames(3);
+  EXPECT_THAT(m_host->TakeCalls(), testing::IsEmpty());
+  EXPECT_EQ(Scene::Find("Global"), global);
 }
 
 }  // namespace
