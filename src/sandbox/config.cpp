@@ -60,9 +60,9 @@ void ReadSwitches(const Json& names, Config& config) {
 bool IsAppVersion(const std::string& text) {
   int major = 0, minor = 0, patch = 0;
   char end = 0;
-  const bool threeNumbers = std::sscanf(text.c_str(), "%3d.%3d.%3d%c", &major, &minor, &patch,
-                                        &end) == 3 &&
-                            text.find_first_not_of("0123456789.") == std::string::npos;
+  const bool threeNumbers =
+      std::sscanf(text.c_str(), "%3d.%3d.%3d%c", &major, &minor, &patch, &end) == 3 &&
+      text.find_first_not_of("0123456789.") == std::string::npos;
   return threeNumbers && major >= 1;
 }
 
