@@ -1,19 +1,22 @@
 // The ad and sharing screens in the real game defines, over the desktop sandbox, through real taps.
 
 #include "ads/ad_mgr.h"
+#include "ads/ad_templates.h"
 #include "ads/widgets/button_watch_video.h"
 #include "ads/widgets/test_interstitial.h"
-#include "app/game_defines.h"
 #include "app/start_game.h"
 #include "engine/ui/canvas.h"
+#include "framework/defines/game_defines.h"
 #include "platform/platform.h"
 #include "platform/share/more_game_page.h"
+#include "platform/share/share_templates.h"
 #include "profile/data_mgr.h"
 #include "profile/game_info.h"
 #include "profile/player.h"
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
+#include "ui/ui_templates.h"
 
 namespace {
 
@@ -23,11 +26,16 @@ using testing::SizeIs;
 
 constexpr auto kFeltTop = engine::Color::Hex(0x1f9a62);
 
-// The game defines and a felt-coloured canvas, with the platform started; no game scene.
+// The templates of these screens and a felt-coloured canvas, with the platform started; no game
+// scene.
 void StartScreens() {
   StartGame();
-  Object& root = Scene::Root();
-  Scene::KeepAcrossLoads(BuildGameDefines(root));
+  Object& root = Scene::Root().AddChild("GameDefines");
+  Scene::KeepAcrossLoads(root);
+  auto& defines = root.Add<GameDefines>();
+  RegisterUITemplates(defines);
+  RegisterAdTemplates(defines);
+  RegisterShareTemplates(defines);
   Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
   kit::Fill(canvas, "felt").Add<Image>().SetColor(kFeltTop);
   UIMgr::S().uiCanvas = canvas;

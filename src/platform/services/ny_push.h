@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "framework/prefs/stored_property.h"
 #include "framework/singleton/mono_singleton.h"
 #include "platform/zv_sta.h"
@@ -27,10 +26,8 @@ class NyPush : public Korva::TMonoSingleton<NyPush> {
   void OnQueryNoticeSetting(bool /*open*/) {}
 
   void DoNotificationAuthorization();
-  // Has the tasks schedule again after a switch changed: the task manager listens to
-  // eventRefreshNotification, as the tasks lie above this layer.
-  void RefreshNotification() { eventRefreshNotification(); }
-  engine::Event<> eventRefreshNotification;
+  // Has the tasks schedule again after a switch changed.
+  void RefreshNotification();
 
   void SetAwakenPushTime(int pushId, double pushTimeUnix);
   void CancelAwakenPush(int pushId);
