@@ -5,6 +5,7 @@
 #include "ads/widgets/button_watch_video.h"
 #include "ads/widgets/test_interstitial.h"
 #include "app/start_game.h"
+#include "engine/core/files.h"
 #include "engine/ui/canvas.h"
 #include "framework/defines/game_defines.h"
 #include "platform/platform.h"
@@ -13,6 +14,7 @@
 #include "profile/data_mgr.h"
 #include "profile/game_info.h"
 #include "profile/player.h"
+#include "sandbox/sdk_folder.h"
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
@@ -137,6 +139,11 @@ TEST_F(AdScreensTest, TheMoreGamesPageListsTheSampleGamesTwoToARowAndOpensTheirP
   EXPECT_THAT(std::get<std::string>(clicks[0].args[0]),
               HasSubstr("https://click.attribution.example.com/"));
   Tap("Sandbox/buttonClose");
+
+  // The desktop has no attribution service: it notes the addresses and requests none.
+  const std::string log = engine::ReadFile(sandbox::SdkPath("events.log")).value_or("");
+  EXPECT_THAT(log, HasSubstr("https://view.attribution.example.com/impression/"));
+  EXPECT_THAT(log, HasSubstr("https://click.attribution.example.com/"));
 }
 
 TEST_F(AdScreensTest, TheTestInterstitialShowsItsTokenAndClosesAsAnAdWould) {

@@ -206,8 +206,9 @@ class SandboxAdsTest : public AdTest {
 };
 
 TEST_F(SandboxAdsTest, AWatchedVideoPaysOnceAndAnAbandonedOneNever) {
-  for (const bool watched : {true, false}) {
-    SCOPED_TRACE(watched ? "watched" : "abandoned");
+  enum class Ending { Watched, ClosedByButton, ClosedByBackKey };
+  for (const Ending ending : {Ending::Watched, Ending::ClosedByButton, Ending::ClosedByBackKey}) {
+    SCOPED_TRACE(static_cast<int>(ending));
     ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
     ads().AddRewardVideoListener(CoinShopVideo, &m_owner, Note());
     Wait(1.5f);
@@ -215,10 +216,15 @@ TEST_F(SandboxAdsTest, AWatchedVideoPaysOnceAndAnAbandonedOneNever) {
     // Past the overlay's lock: a tap that reached it would pay at once.
     TapAt({540, 960});
     EXPECT_THAT(TakeHeard(), IsEmpty());
-    if (!watched) Tap(*Scene::Find("Sandbox")->FindDescendant("buttonClose"));
+    if (ending == Ending::ClosedByButton) {
+      Tap(*Scene::Find("Sandbox")->FindDescendant("buttonClose"));
+    } else if (ending == Ending::ClosedByBackKey) {
+      engine::Input::PostBack();
+    }
     Wait(3);
     EXPECT_FALSE(sandbox::IsSheetShowing());
-    EXPECT_THAT(TakeHeard(), ElementsAre(watched ? "true RewardedVideo" : "false RewardedVideo"));
+    EXPECT_THAT(TakeHeard(), ElementsAre(ending == Ending::Watched ? "true RewardedVideo"
+                                                                   : "false RewardedVideo"));
     EXPECT_EQ(OverlayCount(), 0);
     EXPECT_EQ(Time::Scale(), 1);
   }
