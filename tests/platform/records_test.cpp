@@ -3,9 +3,12 @@
 
 #include "ads/ad_test.h"
 #include "engine/storage/prefs.h"
+#include "framework/prefs/player_prefs_mgr.h"
+#include "platform/ny_sta_record.h"
 #include "platform/records/s3_config.h"
 #include "platform/records/ta_data.h"
 #include "platform/services/ny_push.h"
+#include "platform/zv_ad.h"
 
 namespace {
 
@@ -217,6 +220,44 @@ TEST_F(RecordsTest, APlannedNotificationIsReportedOnceWhenThePlayerComesBack) {
       push.CheckRetain(each.id, each.type, kPlanned + each.returnAfter);
     }
     EXPECT_EQ(m_host->TakeCallsOf({"clientPushAwoke"}), each.reported);
+  }
+}
+
+TEST_F(RecordsTest, KeepsItsValuesUnderTheirOwnKeysAndBacksUpOnlyWhatTravels) {
+  adInfo().SetTodayWatchVideoCount(3);
+  adInfo().SetFirstOfShuffle(false);
+  NyPush::S()->SetBasePushIsOpen(false);
+  NyPush::S()->SetRewardPushIsOpen(false);
+  NyPush::S()->SetCommonPushIsOpen(false);
+  NyPush::S()->SetAwakenPushTime(11200, 1'772'877'600);
+  analytics().SetIsFirstLogin(false);
+  NyStaRecord::SetFirstPayMaxLevel(7);
+  ZVAd::OnAppUpdate();
+  ZVSta::Start("app");
+
+  struct Stored {
+    const char* key;
+    engine::Prefs::Value value;
+    bool backedUp;
+  };
+  const Stored stored[] = {
+      {"AdInfo_todayWatchVideoCount", 3, false},
+      {"AdInfo_firstOfShuffle", 0, true},
+      {"NyPush_BashPushOpen", 0, true},
+      {"NyPush_RewardPushOpen", 0, true},
+      {"NyPush_CommonPushOpen", 0, true},
+      {"NyPush_AwakenStatus11200", 0, false},
+      {"NyPush_AwakenTime11200", std::string("1772877600"), false},
+      {"TA_isFirstLogin", 0, true},
+      {"NyStaRecord_1stPayLevel", 7, true},
+      {"ad_gdpr", 1, false},
+      {"ZVSta_Pay7D", std::string(R"([{"time":1772841600.0,"value":0.0}])"), false},
+  };
+  const JsonNode backup = JsonNode::Parse(PlayerPrefsMgr::Backup());
+  for (const Stored& each : stored) {
+    SCOPED_TRACE(each.key);
+    EXPECT_EQ(engine::Prefs::Get(each.key), each.value);
+    EXPECT_EQ(bool(backup[each.key]), each.backedUp);
   }
 }
 
