@@ -1,6 +1,7 @@
 #include "sandbox/config.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,26 @@ void ReadSwitches(const Json& names, Config& config) {
   }
 }
 
+// The game reads its version as three numbers and knows no version before 1.0.0.
+bool IsAppVersion(const std::string& text) {
+  int major = 0, minor = 0, patch = 0;
+  char end = 0;
+  const bool threeNumbers =
+      std::sscanf(text.c_str(), "%3d.%3d.%3d%c", &major, &minor, &patch, &end) == 3 &&
+      text.find_first_not_of("0123456789.") == std::string::npos;
+  return threeNumbers && major >= 1;
+}
+
+void ReadAppVersion(const Json& file, Config& config) {
+  std::string version = config.appVersion;
+  Read(file, "appVersion", version);
+  if (IsAppVersion(version)) {
+    config.appVersion = version;
+  } else {
+    Complain("\"appVersion\" is not a version of three numbers from 1.0.0 on");
+  }
+}
+
 }  // namespace
 
 Config Config::Load() {
@@ -74,7 +95,7 @@ Config Config::Load() {
   }
   Read(file, "ads", config.ads);
   Read(file, "consent", config.consent);
-  Read(file, "appVersion", config.appVersion);
+  ReadAppVersion(file, config);
   return config;
 }
 

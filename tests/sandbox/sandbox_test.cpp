@@ -321,7 +321,9 @@ TEST_F(SandboxTest, FollowsItsConfiguration) {
 TEST_F(SandboxTest, ABrokenConfigurationIsLoggedAndLeavesTheDefaults) {
   for (const char* config : {"", "{", "[]", "\xff", R"({"remote": 1, "testSwitches": "Test"})",
                              R"({"remote": {"n": null, "big": 1e300}, "testSwitches": [1]})",
-                             R"({"ads": "no", "consent": 1, "appVersion": 2})"}) {
+                             R"({"ads": "no", "consent": 1, "appVersion": 2})",
+                             R"({"appVersion": "0.9.9"})", R"({"appVersion": "1.2"})",
+                             R"({"appVersion": "1.2.3.4"})", R"({"appVersion": "1.-2.3"})"}) {
     SCOPED_TRACE(config);
     LaunchWith(config);
     EXPECT_THAT(TakeErrors(), Not(IsEmpty()));

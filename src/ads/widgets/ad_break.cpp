@@ -1,6 +1,7 @@
 #include "ads/widgets/ad_break.h"
 
 #include "ads/ad_mgr.h"
+#include "engine/ui/input.h"
 #include "framework/sound/sfx_mgr.h"
 #include "framework/timer/timer.h"
 #include "ui/ui_mgr.h"
@@ -50,6 +51,7 @@ void ADBreak::OnEnable() {
   m_oldTimeScale = Time::Scale();
   m_manualCancelCallback = nullptr;
   ADMgr::S().SetAdIsPresenting(true);
+  engine::Input::OnBackPressed().Add(this, &ADBreak::OnBackPressed);
   // Unseen until the fade begins, or the last showing would flash up for a frame.
   m_imageMask->SetAlpha(0);
   m_imageLoading->SetAlpha(0);
@@ -57,6 +59,7 @@ void ADBreak::OnEnable() {
 }
 
 void ADBreak::OnDisable() {
+  engine::Input::OnBackPressed().Remove(this, &ADBreak::OnBackPressed);
   CancelLockTimer();
   Time::SetScale(m_oldTimeScale);
   SFXMgr::S().Resume();
@@ -97,3 +100,5 @@ void ADBreak::OnClick() {
   Hide();
   RunOnce(m_manualCancelCallback);
 }
+
+void ADBreak::OnBackPressed(bool& handled) { handled = true; }

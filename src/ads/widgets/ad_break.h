@@ -3,7 +3,8 @@
 #include "engine/prelude.h"
 
 // Covers the screen while a full-screen ad is fetched. Once its lock has run out it freezes the
-// game, and a tap takes it away in case the ad never comes.
+// game, and a tap takes it away in case the ad never comes. It keeps the back key from the game
+// meanwhile: a panel closed beneath it would leave the game frozen for good.
 class ADBreak : public Component {
  public:
   // Counted: it stays up until each Show has had its Hide.
@@ -29,6 +30,7 @@ class ADBreak : public Component {
   void Unlock();
   void CancelLockTimer();
   void OnClick();
+  void OnBackPressed(bool& handled);
 
   float m_oldTimeScale = 1;
   float m_lockDuration = 0;

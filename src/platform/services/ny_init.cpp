@@ -21,7 +21,10 @@ void StartPlatform() {
 
 }  // namespace
 
-void NyInit::Awake() {
+void NyInit::Start() { StartRoutine(StartServices()); }
+
+engine::Routine NyInit::StartServices() {
+  co_await engine::NextFrame();
   if (!Platform::isInited()) StartPlatform();
   if (!engine::Scene::Find(kGlobalName)) PlaceGlobal();
 }

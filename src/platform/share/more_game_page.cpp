@@ -17,6 +17,9 @@ void MoreGamePage::Show() { UIMgr::S().OpenUIDialog(UIDialogName::MoreGameDialog
 void MoreGamePage::Start() {
   m_buttonClose->onClick.Add(this, &MoreGamePage::OnClickClose);
 
+  // The content holds the rows and the banner's room, and nothing more.
+  Object& content = *m_scrollRect->m_content;
+  content.SetSizeDelta({content.SizeDelta().x, 0});
   const auto items = ZVCB::GetMoreGames();
   const Template buildCell = UIMgr::S().GetUIComponentTemplate(UIComponentName::MoreGameCell);
   Ref<Object> row;

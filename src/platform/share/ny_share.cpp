@@ -42,7 +42,7 @@ void NyShare::Feedback2Mail() {
   const std::string subject =
       Loc::Format("Email Title", KVJni::GetBundleDisplayName(), KVJni::GetAppVersion());
   const auto& device = engine::App::Device();
-  const std::string cloudDeviceId;
+  const std::string cloudDeviceId;  // Empty while no backup task keeps a device key.
   const std::string body =
       fmt::format("{}\n\n{}\n {} {} \n{}", Loc::Get("Email Body"), cloudDeviceId, device.model,
                   device.operatingSystem, PlatformSettings::kProductId);

@@ -1,0 +1,234 @@
+#include "ad_test.h"
+#include "ads/widgets/button_watch_video.h"
+#include "engine/ui/input.h"
+#include "framework/events/event_system.h"
+#include "sandbox/sandbox.h"
+
+namespace {
+
+using enum AdId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AdShowsTest : public AdTest {
+ protected:
+  bool BackReachesTheGame() {
+    engine::Input::PostBack();
+    RunFrames();
+    return engine::Input::BackJustPressed();
+  }
+};
+
+TEST_F(AdShowsTest, AVideoPaysOnceWhicheverWayItEndsAndOnlyItsDismissalClosesTheOverlay) {
+  struct Ending {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> messages;
+    bool tapsTheOverlay;
+    std::string heard;
+    int counted;
+  };
+  const std::string dismissed = "onRewardedVideoDismissed";
+  const Ending endings[] = {
+      {"completed", {{"videoDismiss", "1"}, {dismissed, "{}"}}, false, "true RewardedVideo", 1},
+      {"abandoned", {{"videoDismiss", "0"}, {dismissed, "{}"}}, false, "false RewardedVideo", 0},
+      {"an unknown answer and then nothing",
+       {{"videoDismiss", "2"}},
+       true,
+       "true RewardedVideo",
+       1},
+  };
+  VideoIsCached();
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.what);
+    const int before = VideosToday();
+    ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+    ads().AddRewardVideoListener(CoinShopVideo, &m_owner, Note());
+    EXPECT_EQ(OverlayCount(), 1);
+    Wait(0.5f);
+    EXPECT_THAT(m_host->TakeCallsOf({"showVideo"}), IsEmpty());
+    Wait(0.2f);
+    EXPECT_THAT(m_host->TakeCallsOf({"showVideo"}), ElementsAre("showVideoOnly('token')"));
+
+    for (const auto& [message, payload] : ending.messages) {
+      EXPECT_EQ(OverlayCount(), 1) << "before " << message;
+      Send(message, payload);
+    }
+    if (ending.tapsTheOverlay) {
+      EXPECT_THAT(TakeHeard(), IsEmpty());
+      Wait(0.2f);
+      Tap(Overlay());
+    }
+    EXPECT_EQ(OverlayCount(), 0);
+    EXPECT_THAT(TakeHeard(), ElementsAre(ending.heard));
+    EXPECT_EQ(VideosToday(), before + ending.counted);
+  }
+}
+
+TEST_F(AdShowsTest, TheListenerAddedLastIsPaidWhateverItsPlacement) {
+  VideoIsCached();
+  ads().AddRewardVideoListener(DailyGoalVideo, &m_owner, Note("goal"));
+  ads().AddRewardVideoListener(CoinShopVideo, &m_owner, Note("shop"));
+  ads().AddRewardVideoListener(CoinShopVideo, &m_owner, Note("shop again"));
+  {
+    Owner gone;
+    ads().AddRewardVideoListener(MagicWandVideo, &gone, Note("gone"));
+  }
+  for (int video = 0; video < 3; ++video) {
+    ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+    Wait(1);
+    Send("videoDismiss", "1");
+    Send("onRewardedVideoDismissed");
+  }
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("shop again: true RewardedVideo", "goal: true RewardedVideo"));
+  EXPECT_EQ(VideosToday(), 2);  // Nobody was paid for the third.
+}
+
+TEST_F(AdShowsTest, TheOverlayFreezesTheGameOnlyOnceItsLockRunsOutAndKeepsTheBackKey) {
+  VideoIsCached();
+  ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+  ads().AddRewardVideoListener(CoinShopVideo, &m_owner, Note());
+  RunFrames(2);
+  EXPECT_TRUE(ads().GetAdIsPresenting());
+  EXPECT_EQ(Time::Scale(), 1);
+  Tap(Overlay());
+  EXPECT_FALSE(BackReachesTheGame());
+  EXPECT_EQ(OverlayCount(), 1);
+
+  Wait(0.8f);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(BackReachesTheGame());
+  EXPECT_THAT(TakeHeard(), IsEmpty());
+  Tap(Overlay());
+  EXPECT_THAT(TakeHeard(), ElementsAre("true RewardedVideo"));
+  EXPECT_FALSE(ads().GetAdIsPresenting());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(BackReachesTheGame());
+}
+
+TEST_F(AdShowsTest, TwoRequestsKeepTheOverlayUpUntilBothHaveClosed) {
+  VideoIsCached();
+  InterstitialIsCached();
+  ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+  ASSERT_TRUE(ads().ShowInterstitialAD(WinInterstitial));
+  RunFrames(2);
+  EXPECT_EQ(OverlayCount(), 2);
+  Send("onRewardedVideoDismissed");
+  EXPECT_EQ(OverlayCount(), 1);
+  Send("onInterstitialDismissed");
+  EXPECT_EQ(OverlayCount(), 0);
+}
+
+TEST_F(AdShowsTest, AnInterstitialInAVideosPlaceAlwaysPaysAndCounts) {
+  m_host->remote["ad_policy_fill_video"] = "[in:7]";
+  InterstitialIsCached();
+  ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+  ads().AddRewardVideoListener(CoinShopVideo, &m_owner, Note());
+  Wait(0.5f);
+  EXPECT_THAT(m_host->TakeCallsOf({"show"}), IsEmpty());
+  Wait(0.2f);
+  EXPECT_THAT(m_host->TakeCallsOf({"show"}),
+              ElementsAre("showADMobInterstitialOnly('token', 'fullscreen_0')"));
+  EXPECT_EQ(OverlayCount(), 1);
+
+  Send("videoDismiss", "0");  // Not this show's answer.
+  EXPECT_THAT(TakeHeard(), IsEmpty());
+  Send("onInterstitialDismissed");
+  EXPECT_THAT(TakeHeard(), ElementsAre("true Interstitial"));
+  EXPECT_EQ(VideosToday(), 1);
+  EXPECT_EQ(OverlayCount(), 0);
+}
+
+TEST_F(AdShowsTest, TheOwnGamesCanStandInForAnInterstitial) {
+  m_host->answers["hasZorviInterstitialOnly"] = true;
+  ASSERT_EQ(ads().GetInterstitialADType(PauseInterstitial), AdType::CrossPromotion);
+  ASSERT_TRUE(ads().ShowInterstitialAD(PauseInterstitial));
+  EXPECT_EQ(OverlayCount(), 1);
+  Wait(0.4f);
+  EXPECT_THAT(m_host->TakeCallsOf({"show"}), ElementsAre("showZorviInterstitialOnly('')"));
+  EXPECT_EQ(ads().GetCoolDownTime(CrossPromotion), 300);
+
+  Send("interstitialDidClose", "own");
+  EXPECT_EQ(OverlayCount(), 0);
+}
+
+TEST_F(AdShowsTest, NothingToFillIsReportedWithAnAlertWhenAsked) {
+  EXPECT_FALSE(ads().ShowVideoAD(CoinShopVideo, true));
+  EXPECT_TRUE(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert));
+  EXPECT_FALSE(ads().ShowInterstitialAD(WinInterstitial));
+  EXPECT_THAT(
+      m_host->TakeCallsOf({"onAdPresent", "enablePlacement"}),
+      ElementsAre("onAdPresentByToken('token', 3, false)", "enablePlacementSubs('rewardedvideo_0')",
+                  "onAdPresentByToken('token', 2, false)", "enablePlacementSubs('fullscreen_0')"));
+  EXPECT_EQ(OverlayCount(), 0);
+}
+
+// The spin button may take the watch-video button's place while its video plays.
+TEST_F(AdShowsTest, AWatchVideoButtonPaysForItsVideoUntilItIsDestroyed) {
+  VideoIsCached();
+  m_host->remote["ad_policy_cd_game_coins"] = "none";
+  Object& button = engine::Instantiate(
+      [](Object& parent) -> Object& {
+        return BuildButtonWatchVideo(parent, ButtonWatchVideo::Position::Game);
+      },
+      *UIMgr::S().uiCanvas);
+  RunFrames();
+  const Object& content = *button.FindDescendant("buttonContent");
+  const int coins = player().coins();
+
+  ASSERT_TRUE(content.IsActiveInHierarchy());
+  Tap(content);
+  ASSERT_EQ(OverlayCount(), 1);
+  Korva::EventSystem::S().Send(UICommonMessage::GameSpinButtonWillAppear);
+  Wait(1);
+  EXPECT_FALSE(content.IsActiveInHierarchy());
+  Send("videoDismiss", "1");
+  EXPECT_EQ(player().coins(), coins + GameDefines::S()->kWatchAdReward);
+  Send("onRewardedVideoDismissed");
+
+  Korva::EventSystem::S().Send(UICommonMessage::GameSpinButtonWillDisappear);
+  Wait(1);
+  Tap(content);
+  button.Destroy();
+  Wait(1);
+  Send("videoDismiss", "1");
+  EXPECT_EQ(player().coins(), coins + GameDefines::S()->kWatchAdReward);
+  EXPECT_EQ(VideosToday(), 1);
+}
+
+// The desktop's ads over the real overlay: input goes to the ad, never through it.
+class SandboxAdsTest : public AdTest {
+ protected:
+  SandboxAdsTest() {
+    sandbox::Install();
+    RunFrames();
+  }
+};
+
+TEST_F(SandboxAdsTest, AWatchedVideoPaysOnceAndAnAbandonedOneNever) {
+  enum class Ending { Watched, ClosedByButton, ClosedByBackKey };
+  for (const Ending ending : {Ending::Watched, Ending::ClosedByButton, Ending::ClosedByBackKey}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+    ads().AddRewardVideoListener(CoinShopVideo, &m_owner, Note());
+    Wait(1.5f);
+    ASSERT_TRUE(sandbox::IsSheetShowing());
+    // Past the overlay's lock: a tap that reached it would pay at once.
+    TapAt({540, 960});
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    if (ending == Ending::ClosedByButton) {
+      Tap(*Scene::Find("Sandbox")->FindDescendant("buttonClose"));
+    } else if (ending == Ending::ClosedByBackKey) {
+      engine::Input::PostBack();
+    }
+    Wait(3);
+    EXPECT_FALSE(sandbox::IsSheetShowing());
+    EXPECT_THAT(TakeHeard(), ElementsAre(ending == Ending::Watched ? "true RewardedVideo"
+                                                                   : "false RewardedVideo"));
+    EXPECT_EQ(OverlayCount(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  EXPECT_EQ(VideosToday(), 1);
+}
+
+}  // namespace
