@@ -7,11 +7,15 @@
 #include "ui/components/art_text.h"
 #include "ui/kit/labels.h"
 
-void StartGame() {
+void InstallGameServices() {
   sandbox::Install();
   CrashReporter::Install();
   kit::RegisterInlinePictures();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
+}
+
+void StartGame() {
+  InstallGameServices();
   OpenTableScene();
 }

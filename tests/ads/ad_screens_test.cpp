@@ -31,7 +31,7 @@ constexpr auto kFeltTop = engine::Color::Hex(0x1f9a62);
 // The templates of these screens and a felt-coloured canvas, with the platform started; no game
 // scene.
 void StartScreens() {
-  StartGame();
+  InstallGameServices();
   Object& root = Scene::Root().AddChild("GameDefines");
   Scene::KeepAcrossLoads(root);
   auto& defines = root.Add<GameDefines>();
