@@ -78,11 +78,18 @@ inline bool IsOver(const Round& round) {
   return round.status() == Round::Status::Win || round.status() == Round::Status::Failed;
 }
 
-// Plays the player's moves on the model alone; returns whether they win.
+constexpr int kMostTurns = 2000;
+
+// Plays the player's moves on the model alone, and auto-completes as soon as it may; returns
+// whether that wins.
 inline bool PlaysToWin(const Deal& deal, GameMode mode) {
   Round round;
   round.InitByDatas(deal, mode);
-  for (int turn = 0; turn < 2000 && !IsOver(round); ++turn) {
+  for (int turn = 0; turn < kMostTurns && !IsOver(round); ++turn) {
+    if (round.AutoComplete()) {
+      while (round.DoAutoCompleteStep() && ++turn < kMostTurns) continue;
+      break;
+    }
     const ComStepPtr step = ChooseMove(round);
     if (!step || !round.ApplyStep(step)) return false;
   }
