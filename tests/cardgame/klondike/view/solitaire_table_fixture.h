@@ -41,14 +41,23 @@ class SolitaireTableTest : public EngineTest {
   // Deals with the opening animation and waits until it is over.
   void ShowDeal(const Deal& deal, GameMode mode = GameMode::Draw1Card) {
     Bind(deal, mode);
+    ShowBound();
+  }
+  void ShowLayout(const play::Layout& layout, GameMode mode = GameMode::Draw1Card) {
+    m_round = std::make_unique<Round>();
+    m_round->InitByDatas(play::OrderedDeal(), mode);
+    play::Arrange(*m_round, layout);
+    m_table->SetGameRound(m_round.get());
+    ShowBound();
+    // The cards that the layout leaves out lie in no pile, and must neither show nor be hit.
+    for (Card& card : m_round->table().cards) {
+      if (!card.pile) View(card.index()).SetActive(false);
+    }
+  }
+  void ShowBound() {
     m_table->ShowGame(true);
     Settle();
     TakeEvents();
-  }
-  void ShowLayout(const play::Layout& layout, GameMode mode = GameMode::Draw1Card) {
-    ShowDeal(play::OrderedDeal(), mode);
-    play::Arrange(*m_round, layout);
-    m_table->Reload();
   }
 
   Card& CardOf(int index) const { return m_round->table().GetCard(index); }
@@ -97,6 +106,7 @@ class SolitaireTableTest : public EngineTest {
     }
     m_table->Reload();
     for (int index = 0; index < Table::kCardCount; ++index) {
+      if (!CardOf(index).pile) continue;
       const auto& [status, movable] = seen[index];
       const auto right = m_table->GetCardUI(index).GetCurrentUIStatus();
       ASSERT_EQ(status.parent, right.parent) << "card " << index;
