@@ -1,5 +1,6 @@
 #include "app/start_game.h"
 
+#include "app/table_scene.h"
 #include "cardgame/themes/card_game_resources.h"
 #include "platform/crash_reporter.h"
 #include "sandbox/sandbox.h"
@@ -12,4 +13,5 @@ void StartGame() {
   kit::RegisterInlinePictures();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
+  OpenTableScene();
 }

@@ -61,7 +61,7 @@ CardPose Wheel(const Dancer& dancer, float time) {
   const float closed = Phase(time, 4.8f, 5.6f, Ease::InBack);
 
   CardPose pose = OnCircle(turns, kRadii[ring] * (1 + 0.11f * petals) * (1 - 0.9f * closed),
-                           (0.92f - 0.07f * ring) * (1 + 0.12f * petals));
+                           (0.76f - 0.06f * ring) * (1 + 0.1f * petals));
   const float ripple = 1.9f + 0.22f * (2 - ring);
   pose.flip = 360 * Phase(time, ripple, ripple + 0.9f);
   return pose;
@@ -77,7 +77,7 @@ CardPose Spiral(const Dancer& dancer, float time) {
   const float arm = static_cast<float>(dancer.index % kArms) / kArms;
   const float winding = Lerp(3.3f, 0.75f, split) + 0.8f * woundIn;
   const float turns = winding * (outwards - 0.7f) + arm * split - 0.24f * time - 0.6f * woundIn;
-  return OnCircle(turns, 450 * outwards * (1 - 0.92f * woundIn), Lerp(0.4f, 0.98f, outwards));
+  return OnCircle(turns, 450 * outwards * (1 - 0.92f * woundIn), Lerp(0.4f, 0.8f, outwards));
 }
 
 Vec2 HeartPoint(float turns) {
@@ -116,7 +116,7 @@ CardPose Heart(const Dancer& dancer, float time) {
   const float beat = Swell(sinceBeat, 0, 0.26f) + 0.6f * Swell(sinceBeat, 0.24f, 0.56f);
   const Vec2 point = AlongHeart(share + (outer ? 0.06f : -0.09f) * time);
   return {point * (outer ? 440 : 240) * (1 + 0.08f * beat) + Vec2{0, outer ? 0.0f : -14.0f},
-          -24 * point.x, (outer ? 0.8f : 0.62f) * (1 + 0.12f * beat)};
+          -24 * point.x, (outer ? 0.74f : 0.58f) * (1 + 0.1f * beat)};
 }
 
 CardPose Wave(const Dancer& dancer, float time) {
