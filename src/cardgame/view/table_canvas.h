@@ -110,10 +110,15 @@ class TableCanvas : public Component {
   void LiftAllCards();
   void Refill(PileUI& pile, const std::function<bool(const Card&)>& isMovable = nullptr);
   void TurnAllFaceDown();
+  // No card can be dragged until a reload says otherwise.
+  void FreezeCards();
   CardUIStatuses RecordStatuses() const;
   void SaveRealStatuses();
   // Records where the cards are, reloads, and saves where they belong.
   CardUIStatuses ReloadAndRecord();
+  // For an opening deal: records the cards where they lie, face down, reloads them, and saves
+  // their places, still face down, as where they belong. They arrive frozen.
+  CardUIStatuses ReloadForDeal();
   void AnimateFrom(CardUIStatuses from, float duration, std::string tag);
 
   void DoRealCardOperationErrorAnimation(CardUI& card);

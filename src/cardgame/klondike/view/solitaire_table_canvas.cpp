@@ -82,10 +82,6 @@ void SolitaireTableCanvas::BindViews() {
   m_goAnimationPile->pileInfo = {table.animationArea.pile, round};
 }
 
-void SolitaireTableCanvas::FreezeCards() {
-  for (const Ref<CardUI>& card : realCardUIs()) card->SetMovable(false);
-}
-
 void SolitaireTableCanvas::Reload() {
   LiftAllCards();
   if (!m_gameRound) {
@@ -153,12 +149,7 @@ void SolitaireTableCanvas::HideGame() {
 void SolitaireTableCanvas::UnfoldCards() {
   if (!m_gameRound) return Reload();
   BindViews();
-  TurnAllFaceDown();
-  CardUIStatuses from = RecordStatuses();
-  Reload();
-  TurnAllFaceDown();
-  SaveRealStatuses();
-  FreezeCards();
+  CardUIStatuses from = ReloadForDeal();
   m_isLaidOut = true;
   ShowAnimation(
       std::make_shared<TableAnimationLicensing>(tags::kLicensing, kDealSeconds, std::move(from)));

@@ -75,7 +75,6 @@ class SolitaireTableCanvas : public TableCanvas {
   void ForceFold();
   void FoldAnimation(float duration, std::string tag);
   void UnfoldCards();
-  void FreezeCards();
 
   void OnCardDidClicked(CardUI& card) override;
   void OnCardWillDraged(CardUI& card) override;

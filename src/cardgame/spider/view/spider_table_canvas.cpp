@@ -75,12 +75,7 @@ Routine SpiderTableCanvas::UnfoldCards(bool animated) {
 
 void SpiderTableCanvas::DealCards() {
   ForceFold();
-  TurnAllFaceDown();
-  CardUIStatuses from = RecordStatuses();
-  Reload();
-  TurnAllFaceDown();
-  SaveRealStatuses();
-  FreezeCards();
+  CardUIStatuses from = ReloadForDeal();
   ShowAnimation(
       std::make_shared<TableAnimationDealCards>(tags::kDealCards, kDealSeconds, std::move(from)));
   SFXMgr::S().Game(GameSound::DealCards);
@@ -90,10 +85,6 @@ void SpiderTableCanvas::ForceFold() {
   for (PileUI* pile : AllPiles()) pile->ClearCards();
   for (const auto& pile : m_goTableauPiles) pile->SetForceRelayout(false);
   for (const Ref<CardUI>& card : realCardUIs()) m_goDealCardsPile->AddCard(*card);
-}
-
-void SpiderTableCanvas::FreezeCards() {
-  for (const Ref<CardUI>& card : realCardUIs()) card->SetMovable(false);
 }
 
 void SpiderTableCanvas::Reload() {
