@@ -1,13 +1,6 @@
 #include "cardgame/klondike/view/solitaire_piles.h"
 
-#include "cardgame/data/data_mgr.h"
-
 namespace CardGame::Solitaire {
-namespace {
-
-const TableTheme::TableBg& TableSprites() { return DataMgr::S().GetUsingTableTheme().tableBg; }
-
-}  // namespace
 
 void SetAreaShown(PileUI& pile, bool shown) {
   if (pile.m_imageAreaBg) pile.m_imageAreaBg->object().SetActive(shown);
@@ -36,16 +29,6 @@ void SolitaireTableauPile::Relayout() {
   const Intervals fitted = FitIntervals(backGaps, faceGaps, cardUIs().front()->cardSize().y,
                                         m_rtCardsContainer->Size().y, m_intervals);
   FanOut([&](const Card& card) { return card.faceUp ? fitted.face : fitted.back; });
-}
-
-void SolitaireFoundationPile::ReloadTheme() {
-  FoundationPileUI::ReloadTheme();
-  if (m_imageAreaBg) m_imageAreaBg->SetSprite(TableSprites().areaBgResource());
-}
-
-void SolitaireHandPile::ReloadTheme() {
-  if (m_imageAreaBg) m_imageAreaBg->SetSprite(TableSprites().areaBgResource());
-  if (m_imageAreaIcon) m_imageAreaIcon->SetSprite(TableSprites().areaIconHandResource());
 }
 
 void SolitaireWastePile::Relayout() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardgame/view/foundation_pile_ui.h"
+#include "cardgame/view/stock_pile_ui.h"
 #include "cardgame/view/tableau_pile_ui.h"
 
 // The pile views of a Klondike table.
@@ -35,15 +36,13 @@ class SolitaireFoundationPile : public FoundationPileUI {
  public:
   void ShowArea() override { SetAreaShown(*this, true); }
   void HideArea() override { SetAreaShown(*this, false); }
-  void ReloadTheme() override;
 };
 
 // The stock. Its light blinks as the hint to draw.
-class SolitaireHandPile : public PileUI {
+class SolitaireHandPile : public StockPileUI {
  public:
   void ShowArea() override { SetAreaShown(*this, true); }
   void HideArea() override { SetAreaShown(*this, false); }
-  void ReloadTheme() override;
 };
 
 // The three newest cards side by side, the newest on the right.

@@ -12,11 +12,6 @@ namespace {
 constexpr float kMiddleColumn = (Tableau::kPileCount - 1) / 2.0f;
 constexpr float kMiddleFoundation = (Foundation::kPileCount - 1) / 2.0f;
 
-template <class View>
-void BindPiles(const std::vector<Ref<View>>& views, std::vector<Pile>& piles, const Round& round) {
-  for (size_t i = 0; i < views.size(); ++i) views[i]->pileInfo = {piles.at(i), round};
-}
-
 void PutInSlot(PileUI& pile, Object& slot, Vec2 position) {
   pile.object().SetParent(slot);
   pile.object().SetAnchoredPosition(position);

@@ -12,11 +12,6 @@ namespace {
 constexpr float kSecondsBeforeLayout = 0.2f;
 constexpr float kDealSeconds = 0.3f;
 
-template <class View>
-void BindPiles(const std::vector<Ref<View>>& views, std::vector<Pile>& piles, const Round& round) {
-  for (size_t i = 0; i < views.size(); ++i) views[i]->pileInfo = {piles.at(i), round};
-}
-
 bool IsInTableau(const Pile* pile) {
   return pile && SpiderRegion::TypeOf(*pile) == SpiderRegion::Type::Tableau;
 }
