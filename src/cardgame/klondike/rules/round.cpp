@@ -110,21 +110,22 @@ bool Round::ApplyStep(const std::shared_ptr<SolitaireStep>& step) {
 std::shared_ptr<MagicStep> Round::Magic() {
   if (!AcceptsInput(m_status)) return nullptr;
   auto step = m_magicSolution.Find(table());
-  if (!step) return nullptr;
-  Push(step);
-  m_noSolutionSteps = 0;
-  RefreshStatus();
+  if (step) ApplyHelp(step);
   return step;
 }
 
 bool Round::Shuffle() {
   if (!AcceptsInput(m_status)) return false;
   auto step = m_shuffleSolution.Find(table());
-  if (!step) return false;
-  Push(step);
+  if (step) ApplyHelp(step);
+  return step != nullptr;
+}
+
+void Round::ApplyHelp(std::shared_ptr<SolitaireStep> step) {
+  Push(std::move(step));
+  // Help changes the position, so the count of fruitless draws starts again.
   m_noSolutionSteps = 0;
   RefreshStatus();
-  return true;
 }
 
 bool Round::AutoComplete() {

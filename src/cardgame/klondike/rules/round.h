@@ -78,6 +78,8 @@ class Round : public engine::Owner {
 
   void DoOneStep(SolitaireStep& step, bool forward);
   void Push(std::shared_ptr<SolitaireStep> step);
+  // The wand or a reshuffle.
+  void ApplyHelp(std::shared_ptr<SolitaireStep> step);
   void StopClock();
 
   ClockHooks m_hooks;

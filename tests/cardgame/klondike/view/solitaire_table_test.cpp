@@ -62,6 +62,7 @@ TEST_F(SolitaireTableBehaviourTest, EachInputRaisesItsEventsInOrder) {
       {"draw", [&] { TapCard(C(11)); }, kMove, 1},
       {"undo", [&] { TapCard(S(7)), m_table->Undo(); }, "moved, moved, -Undo", 2},
       {"nothing to undo", [&] { m_table->Undo(); }, "", 0},
+      {"shuffle", [&] { m_table->Shuffle(); }, "moved, -Shuffle", 1},
   };
   for (const auto& [name, act, events, moves] : cases) {
     SCOPED_TRACE(name);
@@ -158,6 +159,27 @@ TEST_F(SolitaireTableBehaviourTest, CardsHaveNoShadeAndReadAsUnshaded) {
     ASSERT_FALSE(card->m_imageDisable);
     ASSERT_EQ(card->GetCurrentUIStatus().alphaDisable, 0);
   }
+}
+
+TEST_F(SolitaireTableBehaviourTest, PileAreasWearTheTableThemeAndHideWithTheGame) {
+  ShowDeal(DealOfSeed(7, Table::kCardCount));
+  DataMgr& data = DataMgr::S();
+  data.SetUsingTableThemeIndex(std::ssize(data.cardGameDefines().tableThemes) - 1);
+  m_table->ReloadTheme(Theme::Type::TableBg);
+  const auto& sprites = data.GetUsingTableTheme().tableBg;
+  const auto& foundation = *m_table->m_goFoundationPiles[2];
+  EXPECT_EQ(foundation.m_imageAreaBg->GetSprite(), sprites.areaBgResource());
+  EXPECT_EQ(foundation.m_imageAreaIcon->GetSprite(), sprites.areaIconFoundationResource());
+  EXPECT_EQ(m_table->m_goHandPile->m_imageAreaIcon->GetSprite(), sprites.areaIconHandResource());
+  EXPECT_EQ(m_table->m_goTableauPiles[6]->m_imageAreaBg->GetSprite(), sprites.areaBgResource());
+  EXPECT_EQ(m_table->m_imageBackground->GetSprite(), sprites.bgResource());
+
+  m_table->HideGame();
+  EXPECT_FALSE(foundation.m_imageAreaBg->object().IsActive());
+  EXPECT_FALSE(m_table->m_goHandPile->m_imageAreaIcon->object().IsActive());
+  EXPECT_EQ(m_table->m_goHandPile->cardUIs().size(), 52u);
+  for (const auto& card : m_table->realCardUIs()) ASSERT_FALSE(card->object().IsActive());
+  EXPECT_EQ(m_table->GetPileUI(SolitaireRegion::Type::Shuffle, 0), nullptr);
 }
 
 TEST_F(SolitaireTableBehaviourTest, WinAnimationDropsEveryCardAndGathersThemInTheStock) {
