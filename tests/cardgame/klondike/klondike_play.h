@@ -80,19 +80,22 @@ inline bool IsOver(const Round& round) {
 
 constexpr int kMostTurns = 2000;
 
-// Plays the player's moves on the model alone, and auto-completes as soon as it may; returns
-// whether that wins.
-inline bool PlaysToWin(const Deal& deal, GameMode mode) {
-  Round round;
-  round.InitByDatas(deal, mode);
+// Plays the player's moves on the model alone, and auto-completes as soon as it may.
+inline void PlayOut(Round& round) {
   for (int turn = 0; turn < kMostTurns && !IsOver(round); ++turn) {
     if (round.AutoComplete()) {
       while (round.DoAutoCompleteStep() && ++turn < kMostTurns) continue;
-      break;
+      return;
     }
     const ComStepPtr step = ChooseMove(round);
-    if (!step || !round.ApplyStep(step)) return false;
+    if (!step || !round.ApplyStep(step)) return;
   }
+}
+
+inline bool PlaysToWin(const Deal& deal, GameMode mode) {
+  Round round;
+  round.InitByDatas(deal, mode);
+  PlayOut(round);
   return round.status() == Round::Status::Win;
 }
 
