@@ -43,6 +43,9 @@ class TableCanvas : public Component {
   void ShowAnimation(std::shared_ptr<TableAnimation> animation, bool cancelCurrent = true);
   virtual void CancelCurrentAnimation();
   bool CancelSpecifiedAnimation(std::string_view tag);
+  // Lets the running animation go without stopping or finishing it: what it would touch may
+  // already be gone. For a table that is being destroyed.
+  void AbandonCurrentAnimation() { m_tableAnimation.reset(); }
   bool IsAnimating() const { return m_tableAnimation != nullptr; }
 
   CardUI& GetCardUI(int cardIndex) const { return *m_realCardUIs.at(cardIndex); }

@@ -1,4 +1,5 @@
 // The table's actions, their sounds, and what follows each of its animations.
+#include "cardgame/data/data_mgr.h"
 #include "cardgame/klondike/view/solitaire_table_canvas.h"
 #include "cardgame/view/animations/hint_animations.h"
 #include "framework/sound/haptic_mgr.h"
@@ -8,7 +9,10 @@ namespace CardGame::Solitaire {
 namespace {
 
 constexpr int kCollectionSounds = 10;
-constexpr TableAnimationWinFall::Spread kFallSpread{.first = 360, .step = 80, .jitter = 160};
+// The falling cards' spread is given for a table 1080 units wide, with the foundations on the left.
+constexpr float kSpreadScale = SolitaireTableCanvas::kReferenceResolution.x / 1080;
+constexpr TableAnimationWinFall::Spread kFallSpread{
+    .first = 360 * kSpreadScale, .step = 80 * kSpreadScale, .jitter = 160 * kSpreadScale};
 
 // What a step sounds like, and what it does to the run of foundation moves.
 enum class StepSound { Collection, MoveAndBreak, Move };
@@ -154,13 +158,14 @@ void SolitaireTableCanvas::CheckAutoCompleteAndWin() {
     DoRealCardUIStatusChangedAnimation();
     moveCallback();
   } else if (round.status() == Round::Status::Win && round.ShowWinAnimation()) {
-    PlayWinAnimation(kFallSpread);
+    // With the foundations on the right, the cards fall towards the left.
+    TableAnimationWinFall::Spread spread = kFallSpread;
+    spread.mirrored = DataMgr::S().settings().hand == Setting::Hand::Left;
+    PlayWinAnimation(spread);
   }
 }
 
 void SolitaireTableCanvas::OnAnimationCompleteProcess(const TableAnimation& animation) {
-  // The table goes, and with it everything that an animation would start.
-  if (m_isTearingDown) return;
   const std::string& tag = animation.tag;
   if (tag == tags::kUserOperationSucceed) {
     CheckAutoCompleteAndWin();

@@ -32,10 +32,10 @@ void SolitaireTableCanvas::Update() {
 }
 
 void SolitaireTableCanvas::OnDestroy() {
-  m_isTearingDown = true;
   moveCallback.Clear();
   invalidOperationCallback.Clear();
-  CancelCurrentAnimation();
+  // Cancelling would finish a win, and so start the next animation on a table that is going.
+  AbandonCurrentAnimation();
 }
 
 void SolitaireTableCanvas::PlacePiles() {

@@ -10,6 +10,8 @@ namespace CardGame::Solitaire {
 // time. It fits portrait and landscape screens and either hand.
 class SolitaireTableCanvas : public TableCanvas {
  public:
+  // Seven columns of cards fill the width of this screen, which the table scales to fit.
+  static constexpr Vec2 kReferenceResolution{800, 1422};
   static constexpr float kOpeningFoldSeconds = 0.35f;
   static constexpr float kDealSeconds = 0.3f;
   // Where the piles lie in their slots: the tableau and, upright, the foundations in a row; the
@@ -90,8 +92,7 @@ class SolitaireTableCanvas : public TableCanvas {
   void DoHintAnimation(int index);
 
   Ref<Round> m_gameRound;
-  bool m_isLaidOut = false;      // Whether the views show the bound round's cards.
-  bool m_isTearingDown = false;  // Nothing may follow an animation that ends with the table.
+  bool m_isLaidOut = false;  // Whether the views show the bound round's cards.
   int m_collectionSoundCombo = 0;
 };
 

@@ -8,8 +8,6 @@ namespace {
 
 using Cell = TableCanvas::HandModeCell;
 
-// Seven columns of cards fill the width of the reference screen, which the table scales to fit.
-constexpr Vec2 kReference{800, 1422};
 constexpr float kStep = SolitaireTableCanvas::kColumnStep;
 constexpr float kOuterColumn = kStep * (Tableau::kPileCount - 1) / 2;
 
@@ -146,7 +144,8 @@ Object& BuildSolitaireTable(Object& parent) {
   Object& root = parent.AddChild("SolitaireTable");
   auto& table = root.Add<SolitaireTableCanvas>();
   Object& piles = BuildTableFrame(table);
-  root.Get<engine::CanvasScaler>()->SetReferenceResolution(kReference);
+  root.Get<engine::CanvasScaler>()->SetReferenceResolution(
+      SolitaireTableCanvas::kReferenceResolution);
 
   BuildPortrait(table, piles);
   BuildLandscape(table, piles);

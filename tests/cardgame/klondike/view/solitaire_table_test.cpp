@@ -12,11 +12,11 @@ constexpr char kMove[] = "moved, -UserOperationSucceed";
 class SolitaireTableBehaviourTest : public SolitaireTableTest {
  protected:
   // The run of the black Seven fits on the red Eights of piles 1 and 2, not on the black one,
-  // and the waste's Queen on the King. The Ace of hearts waits at the bottom of the stock.
+  // and the waste's Queen on the King. The Ace and Two of hearts wait at the bottom of the stock.
   void ShowOpenPosition() {
     ShowLayout(
         {.tableau = {{kDown + H(9), S(7), H(6)}, {D(8)}, {H(8)}, {C(8)}, {kDown + D(13), H(13)}},
-         .stock = {H(1), D(2), C(11)},
+         .stock = {H(2), H(1), D(2), C(11)},
          .waste = {S(12)},
          .foundations = {{S(1)}}});
     TakeEvents();
@@ -151,6 +151,18 @@ TEST_F(SolitaireTableBehaviourTest, WandEndsARunningHintAndHandsItsAnimationToTh
   EXPECT_EQ(Dimming(), 0);
   EXPECT_TRUE(m_table->m_goHintPile->cardUIs().empty());
   ExpectViewsMatchModel();
+
+  // A host that plays the wand itself hears when a tap cuts it short.
+  std::vector<std::string> stopped;
+  m_table->playExternalAnimationDelegate = [](const std::string&, Action,
+                                              const std::vector<std::any>&) { return true; };
+  m_table->stopExternalAnimationDelegate = [&](const std::string& tag) { stopped.push_back(tag); };
+  m_table->Magic();
+  EXPECT_TRUE(m_table->IsAnimating());
+  TapCard(C(11));
+  Settle();
+  EXPECT_EQ(stopped, std::vector<std::string>{"Magic"});
+  EXPECT_EQ(TakeEvents(), kMove);
 }
 
 TEST_F(SolitaireTableBehaviourTest, CardsHaveNoShadeAndReadAsUnshaded) {
@@ -193,6 +205,34 @@ TEST_F(SolitaireTableBehaviourTest, WinAnimationDropsEveryCardAndGathersThemInTh
             "moved, -UserOperationSucceed, -Win, moved, -EndWin, -UserOperationSucceed");
   EXPECT_FALSE(m_table->gameRound());
   EXPECT_EQ(m_table->m_goHandPile->cardUIs().size(), 52u);
+}
+
+TEST_F(SolitaireTableBehaviourTest, EveryWinAnimationKeepsTheCardsOnScreenForItsTime) {
+  const Rect screen{{}, m_options.screenSize};
+  const auto& themes = DataMgr::S().cardGameDefines().winAnimationThemes;
+  for (int index = 0; index < std::ssize(themes); ++index) {
+    SCOPED_TRACE(index);
+    DataMgr::S().SetSpecifiedAnimationIndex(index);
+    const auto& clip = themes[index].resource;
+    // Without a clip the cards fall: the last Ace sets off at 1.08 s and falls for 2 s.
+    const double seconds = clip ? clip->length + 0.31 : 0.84 + 0.24 + 2;
+    ShowDeal(DealOfSeed(8, Table::kCardCount));
+    m_table->TestWinDirectly();
+    while (TakeEvents().find("-UserOperationSucceed") == std::string::npos) RunFrames();
+    const double start = Time::Now() - kFrame;
+    std::string events;
+    for (int frame = 0; events.find("-Win") == std::string::npos; ++frame, RunFrames()) {
+      for (const auto& card : m_table->realCardUIs()) {
+        ASSERT_TRUE(screen.Contains(card->object().ScreenRect().Center())) << card->object().Name();
+      }
+      if (frame == 60) Shot(fmt::format("win_{}", index));
+      events += TakeEvents();
+    }
+    // A clip ends by a delayed call, which is looked at once a frame.
+    EXPECT_NEAR(Time::Now() - start, seconds, 3 * kFrame);
+    Settle();
+    EXPECT_EQ(m_table->m_goHandPile->cardUIs().size(), 52u);
+  }
 }
 
 TEST_F(SolitaireTableBehaviourTest, NewDealDuringTheWinFoldsEveryCard) {
