@@ -122,6 +122,7 @@ TEST_F(SolitaireTableBehaviourTest, CardHintsShowEachMoveWithGhostsAndLeaveTheCa
   Wait(0.5f);
   EXPECT_EQ(m_table->m_goHintPile->cardUIs().size(), 2u);
   EXPECT_NEAR(Dimming(), 0.45f, 1e-3);
+  Shot("hint");
   EXPECT_NEAR(kFrame + SecondsToSettle(), 4 * 1.3 - 0.5, 4 * kFrame);
   EXPECT_EQ(TakeEvents(), "-Hint, -Hint, -Hint, -Hint");
   EXPECT_EQ(Dimming(), 0);
