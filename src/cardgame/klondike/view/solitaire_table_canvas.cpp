@@ -3,7 +3,6 @@
 #include "cardgame/klondike/view/solitaire_table_canvas.h"
 
 #include "cardgame/klondike/view/solitaire_animations.h"
-#include "framework/sound/haptic_mgr.h"
 #include "framework/sound/sfx_mgr.h"
 
 namespace CardGame::Solitaire {

@@ -84,7 +84,6 @@ class SolitaireTableCanvas : public TableCanvas {
   void OnPileDidClicked(PileUI& pile);
   PileUI* DropTargetOf(const UserStep& step) const;
   void PlaySounds(const SolitaireStep& step, bool isTap);
-  void PlayCollection();
   void PlayCollectionEffect(const SolitaireStep& step);
 
   void OnAnimationCompleteProcess(const TableAnimation& animation) override;

@@ -40,6 +40,7 @@ TEST_F(SolitairePlayTest, DealsArePlayedByTapsAndDragsThroughTheWin) {
     ASSERT_GT(seed, 0);
     SCOPED_TRACE(seed);
     const std::string name = mode == GameMode::Draw1Card ? "draw_one" : "draw_three";
+    const double dealt = Time::Now();
     ShowDeal(DealOfSeed(seed, Table::kCardCount), mode);
     Shot(name + "_dealt");
     ExpectViewsMatchModel();
@@ -63,6 +64,8 @@ TEST_F(SolitairePlayTest, DealsArePlayedByTapsAndDragsThroughTheWin) {
     }
     EXPECT_GT(taps, 10);
     EXPECT_GT(drags, 5);
+    // The clock runs with the frames, and stops with the win.
+    EXPECT_NEAR(m_round->timePassed(), Time::Now() - dealt, 1.01);
     TakeEvents();
 
     Shot(name + "_open");
@@ -72,6 +75,9 @@ TEST_F(SolitairePlayTest, DealsArePlayedByTapsAndDragsThroughTheWin) {
     EXPECT_FALSE(m_table->gameRound());
     EXPECT_THAT(TakeEvents(), testing::EndsWith(kWinToEnd));
     EXPECT_EQ(m_table->m_goHandPile->cardUIs().size(), 52u);
+    const int played = m_round->timePassed();
+    Wait(1.5f);
+    EXPECT_EQ(m_round->timePassed(), played);
     for (const auto& card : m_table->realCardUIs()) ASSERT_FALSE(card->GetCurrentUIStatus().faceUp);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "cardgame/data/data_mgr.h"
 #include "cardgame/klondike/klondike_play.h"
+#include "cardgame/klondike/view/solitaire_clock.h"
 #include "cardgame/klondike/view/solitaire_table_canvas.h"
 #include "cardgame/themes/card_game_resources.h"
 #include "engine/render/renderer.h"
@@ -33,7 +34,7 @@ class SolitaireTableTest : public EngineTest {
   }
 
   void Bind(const Deal& deal, GameMode mode) {
-    m_round = std::make_unique<Round>();
+    m_round = std::make_unique<Round>(GameClock());
     m_round->InitByDatas(deal, mode);
     m_table->SetGameRound(m_round.get());
   }
@@ -44,7 +45,7 @@ class SolitaireTableTest : public EngineTest {
     ShowBound();
   }
   void ShowLayout(const play::Layout& layout, GameMode mode = GameMode::Draw1Card) {
-    m_round = std::make_unique<Round>();
+    m_round = std::make_unique<Round>(GameClock());
     m_round->InitByDatas(play::OrderedDeal(), mode);
     play::Arrange(*m_round, layout);
     m_table->SetGameRound(m_round.get());
