@@ -5,6 +5,7 @@
 
 #include "cardgame/data/setting.h"
 #include "cardgame/data/themes.h"
+#include "cardgame/view/animations/hint_animations.h"
 #include "cardgame/view/animations/table_animation.h"
 #include "cardgame/view/animations/win_animations.h"
 #include "cardgame/view/tableau_pile_ui.h"
@@ -131,6 +132,17 @@ class TableCanvas : public Component {
   // returns where they start. `apply` and `revert` make the move in the model and take it back.
   CardUIStatuses PrepareGhosts(const Pile& from, const Pile& to, int length, const Action& apply,
                                const Action& revert);
+  // The hint of a transfer of the model: ghosts of its cards glide along it. `lightDelay` is that
+  // of TableAnimationHintCard.
+  template <class Transfer>
+  std::shared_ptr<TableAnimation> MakeGhostHint(Transfer& transfer, TableAnimationHint::Step step,
+                                                float lightDelay) {
+    CardUIStatuses from = PrepareGhosts(
+        *transfer.from(), *transfer.to(), transfer.moveLength(), [&] { transfer.Apply(); },
+        [&] { transfer.Revert(); });
+    return std::make_shared<TableAnimationHintCard>(tags::kHint, step, std::move(from),
+                                                    kHintCardSeconds, lightDelay);
+  }
 
   // Lifts the card's run so that it follows the finger.
   void PickUp(CardUI& card);

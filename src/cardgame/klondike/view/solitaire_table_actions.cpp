@@ -141,13 +141,8 @@ void SolitaireTableCanvas::DoHintAnimation(int index) {
   const auto transfers = TransfersIn(*hint.operations.front());
   if (transfers.empty()) return DoHintAnimation(index + 1);
 
-  OperationPileTrans& transfer = *transfers.front();
   CancelCurrentAnimation();
-  CardUIStatuses from = PrepareGhosts(
-      *transfer.from(), *transfer.to(), transfer.moveLength(), [&] { transfer.Apply(); },
-      [&] { transfer.Revert(); });
-  ShowAnimation(std::make_shared<TableAnimationHintCard>(tags::kHint, step, std::move(from),
-                                                         kHintCardSeconds, 0));
+  ShowAnimation(MakeGhostHint(*transfers.front(), step, 0));
 }
 
 void SolitaireTableCanvas::CheckAutoCompleteAndWin() {
