@@ -25,7 +25,8 @@ class Round : public engine::Owner {
   explicit Round(ClockHooks hooks = {}) : m_hooks(std::move(hooks)) {}
   ~Round() override { StopClock(); }
 
-  // Deals a permutation of the 52 card indices and starts play.
+  // Deals a permutation of the 52 card indices and starts play, on a new table: a view must be
+  // given the round again.
   void InitByDatas(const Deal& datas, GameMode gameMode);
 
   Status status() const { return m_status; }
