@@ -9,17 +9,26 @@ namespace {
 
 constexpr float kFlightSeconds = 0.55f;
 constexpr float kSparkleSeconds = 1.3f;
+// The figures are drawn for a table this wide; a narrower one shows them smaller.
+constexpr float kDesignedWidth = 1080;
 
 float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
 
 const PileUI& StageOf(Object& table) { return *table.Get<TableCanvas>()->m_goAnimationPile; }
 
-CardPose PoseOf(const Choreography& choreography, const Dancer& dancer, Vec2 home, float time) {
+float FitOf(const PileUI& stage) {
+  return std::min(1.0f, stage.m_rtCardsContainer->Size().x / kDesignedWidth);
+}
+
+CardPose PoseOf(const Choreography& choreography, const Dancer& dancer, Vec2 home, float time,
+                float fit) {
   const float start = choreography.entranceSeconds * (1 - dancer.Share());
   const float joined =
       Eased(Ease::InOutSine, engine::Progress(time, start, start + kFlightSeconds));
   if (joined == 0) return {home};
   CardPose pose = choreography.figure(dancer, time);
+  pose.position = pose.position * fit;
+  pose.scale *= fit;
   if (joined == 1) return pose;
 
   // Whole turns that the figure has made by the card's arrival are not the card's to catch up on.
@@ -40,7 +49,8 @@ void Show(CardUI& card, const CardPose& pose) {
 }
 
 void Burst(Object& table, Vec2 position) {
-  Object& sparks = kit::Box(StageOf(table).object(), "sparks", {.at = position});
+  const PileUI& stage = StageOf(table);
+  Object& sparks = kit::Box(stage.object(), "sparks", {.at = position * FitOf(stage)});
   sparks.Add<engine::ParticleSystem>(
       engine::ParticleSystem::Options{.sprite = LoadSprite("kit/sparkle"),
                                       .colors = {Color::Hex(0xffd84a), Color::Hex(0xfff3b8),
@@ -66,10 +76,11 @@ engine::AnimationClip MakeClip(const Choreography& choreography) {
   clip.pose = [choreography](Object& table, float time) {
     const PileUI& stage = StageOf(table);
     const engine::Transform fromWorld = stage.m_rtCardsContainer->ToWorld().Inverse();
+    const float fit = FitOf(stage);
     Dancer dancer{.count = static_cast<int>(stage.cardUIs().size())};
     for (const Ref<CardUI>& card : stage.cardUIs()) {
       const Vec2 home = fromWorld.Point(card->realUIStatus().worldPosition);
-      Show(*card, PoseOf(choreography, dancer, home, time));
+      Show(*card, PoseOf(choreography, dancer, home, time, fit));
       ++dancer.index;
     }
   };

@@ -18,9 +18,9 @@ void FoundationPileUI::PlayCollectionEffect() {
 }
 
 void FoundationPileUI::ReloadTheme() {
-  if (!m_imageAreaIcon) return;
-  m_imageAreaIcon->SetSprite(
-      DataMgr::S().GetUsingTableTheme().tableBg.areaIconFoundationResource());
+  const TableTheme::TableBg& sprites = DataMgr::S().GetUsingTableTheme().tableBg;
+  if (m_imageAreaBg) m_imageAreaBg->SetSprite(sprites.areaBgResource());
+  if (m_imageAreaIcon) m_imageAreaIcon->SetSprite(sprites.areaIconFoundationResource());
 }
 
 }  // namespace CardGame

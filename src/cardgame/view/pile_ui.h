@@ -51,6 +51,13 @@ class PileUI : public Component {
   Sequence m_animationSeq;
 };
 
+// Points each view at the pile of the same number, of a round that `owner` stands for.
+template <class View>
+void BindPiles(const std::vector<Ref<View>>& views, std::vector<Pile>& piles,
+               const engine::Owner& owner) {
+  for (size_t i = 0; i < views.size(); ++i) views[i]->pileInfo = {piles.at(i), owner};
+}
+
 // Holds the ghost cards of a hint.
 class HintPileUI : public PileUI {};
 

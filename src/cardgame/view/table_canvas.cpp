@@ -129,6 +129,10 @@ void TableCanvas::TurnAllFaceDown() {
   for (const Ref<CardUI>& card : m_realCardUIs) card->SetFaceUp(false);
 }
 
+void TableCanvas::FreezeCards() {
+  for (const Ref<CardUI>& card : m_realCardUIs) card->SetMovable(false);
+}
+
 CardUIStatuses TableCanvas::RecordStatuses() const {
   CardUIStatuses statuses;
   for (const Ref<CardUI>& card : m_realCardUIs) statuses.push_back(card->GetCurrentUIStatus());
@@ -143,6 +147,16 @@ CardUIStatuses TableCanvas::ReloadAndRecord() {
   CardUIStatuses from = RecordStatuses();
   Reload();
   SaveRealStatuses();
+  return from;
+}
+
+CardUIStatuses TableCanvas::ReloadForDeal() {
+  TurnAllFaceDown();
+  CardUIStatuses from = RecordStatuses();
+  Reload();
+  TurnAllFaceDown();
+  SaveRealStatuses();
+  FreezeCards();
   return from;
 }
 

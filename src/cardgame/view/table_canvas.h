@@ -5,6 +5,7 @@
 
 #include "cardgame/data/setting.h"
 #include "cardgame/data/themes.h"
+#include "cardgame/view/animations/hint_animations.h"
 #include "cardgame/view/animations/table_animation.h"
 #include "cardgame/view/animations/win_animations.h"
 #include "cardgame/view/tableau_pile_ui.h"
@@ -43,6 +44,9 @@ class TableCanvas : public Component {
   void ShowAnimation(std::shared_ptr<TableAnimation> animation, bool cancelCurrent = true);
   virtual void CancelCurrentAnimation();
   bool CancelSpecifiedAnimation(std::string_view tag);
+  // Lets the running animation go without stopping or finishing it: what it would touch may
+  // already be gone. For a table that is being destroyed.
+  void AbandonCurrentAnimation() { m_tableAnimation.reset(); }
   bool IsAnimating() const { return m_tableAnimation != nullptr; }
 
   CardUI& GetCardUI(int cardIndex) const { return *m_realCardUIs.at(cardIndex); }
@@ -110,10 +114,15 @@ class TableCanvas : public Component {
   void LiftAllCards();
   void Refill(PileUI& pile, const std::function<bool(const Card&)>& isMovable = nullptr);
   void TurnAllFaceDown();
+  // No card can be dragged until a reload says otherwise.
+  void FreezeCards();
   CardUIStatuses RecordStatuses() const;
   void SaveRealStatuses();
   // Records where the cards are, reloads, and saves where they belong.
   CardUIStatuses ReloadAndRecord();
+  // For an opening deal: records the cards where they lie, face down, reloads them, and saves
+  // their places, still face down, as where they belong. They arrive frozen.
+  CardUIStatuses ReloadForDeal();
   void AnimateFrom(CardUIStatuses from, float duration, std::string tag);
 
   void DoRealCardOperationErrorAnimation(CardUI& card);
@@ -123,6 +132,17 @@ class TableCanvas : public Component {
   // returns where they start. `apply` and `revert` make the move in the model and take it back.
   CardUIStatuses PrepareGhosts(const Pile& from, const Pile& to, int length, const Action& apply,
                                const Action& revert);
+  // The hint of a transfer of the model: ghosts of its cards glide along it. `lightDelay` is that
+  // of TableAnimationHintCard.
+  template <class Transfer>
+  std::shared_ptr<TableAnimation> MakeGhostHint(Transfer& transfer, TableAnimationHint::Step step,
+                                                float lightDelay) {
+    CardUIStatuses from = PrepareGhosts(
+        *transfer.from(), *transfer.to(), transfer.moveLength(), [&] { transfer.Apply(); },
+        [&] { transfer.Revert(); });
+    return std::make_shared<TableAnimationHintCard>(tags::kHint, step, std::move(from),
+                                                    kHintCardSeconds, lightDelay);
+  }
 
   // Lifts the card's run so that it follows the finger.
   void PickUp(CardUI& card);

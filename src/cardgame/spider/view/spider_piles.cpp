@@ -62,9 +62,4 @@ void SpiderTableauPile::Relayout() {
   m_faceInterval = spacings.run;
 }
 
-void SpiderHandPile::ReloadTheme() {
-  if (!m_imageAreaIcon) return;
-  m_imageAreaIcon->SetSprite(DataMgr::S().GetUsingTableTheme().tableBg.areaIconHandResource());
-}
-
 }  // namespace CardGame::Spider

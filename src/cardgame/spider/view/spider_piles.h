@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardgame/view/foundation_pile_ui.h"
+#include "cardgame/view/stock_pile_ui.h"
 #include "cardgame/view/tableau_pile_ui.h"
 
 namespace CardGame::Spider {
@@ -39,10 +40,7 @@ class SpiderTableauPile : public TableauPileUI {
 };
 
 // The ten cards of one deal from the stock.
-class SpiderHandPile : public PileUI {
- public:
-  void ReloadTheme() override;
-};
+class SpiderHandPile : public StockPileUI {};
 
 // Where the opening deal flies out from, and where the cards rest after a win.
 class SpiderDealCardsPile : public PileUI {};

@@ -221,12 +221,7 @@ std::shared_ptr<TableAnimation> SpiderTableCanvas::MakeHint(const UserStep& hint
   }
 
   OperationPileTrans* transfer = hint.FirstTransfer();
-  if (!transfer) return nullptr;
-  CardUIStatuses from = PrepareGhosts(
-      *transfer->from(), *transfer->to(), transfer->moveLength(), [&] { transfer->Apply(); },
-      [&] { transfer->Revert(); });
-  return std::make_shared<TableAnimationHintCard>(tags::kHint, step, std::move(from),
-                                                  kHintCardSeconds, kLightAfterGhosts);
+  return transfer ? MakeGhostHint(*transfer, step, kLightAfterGhosts) : nullptr;
 }
 
 void SpiderTableCanvas::ContinueHints(const TableAnimation& finished) {

@@ -12,11 +12,6 @@ namespace {
 constexpr float kSecondsBeforeLayout = 0.2f;
 constexpr float kDealSeconds = 0.3f;
 
-template <class View>
-void BindPiles(const std::vector<Ref<View>>& views, std::vector<Pile>& piles, const Round& round) {
-  for (size_t i = 0; i < views.size(); ++i) views[i]->pileInfo = {piles.at(i), round};
-}
-
 bool IsInTableau(const Pile* pile) {
   return pile && SpiderRegion::TypeOf(*pile) == SpiderRegion::Type::Tableau;
 }
@@ -75,12 +70,7 @@ Routine SpiderTableCanvas::UnfoldCards(bool animated) {
 
 void SpiderTableCanvas::DealCards() {
   ForceFold();
-  TurnAllFaceDown();
-  CardUIStatuses from = RecordStatuses();
-  Reload();
-  TurnAllFaceDown();
-  SaveRealStatuses();
-  FreezeCards();
+  CardUIStatuses from = ReloadForDeal();
   ShowAnimation(
       std::make_shared<TableAnimationDealCards>(tags::kDealCards, kDealSeconds, std::move(from)));
   SFXMgr::S().Game(GameSound::DealCards);
@@ -90,10 +80,6 @@ void SpiderTableCanvas::ForceFold() {
   for (PileUI* pile : AllPiles()) pile->ClearCards();
   for (const auto& pile : m_goTableauPiles) pile->SetForceRelayout(false);
   for (const Ref<CardUI>& card : realCardUIs()) m_goDealCardsPile->AddCard(*card);
-}
-
-void SpiderTableCanvas::FreezeCards() {
-  for (const Ref<CardUI>& card : realCardUIs()) card->SetMovable(false);
 }
 
 void SpiderTableCanvas::Reload() {

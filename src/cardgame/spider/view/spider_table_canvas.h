@@ -56,7 +56,6 @@ class SpiderTableCanvas : public TableCanvas {
   Routine UnfoldCards(bool animated);
   void DealCards();
   void ForceFold();
-  void FreezeCards();
   bool TakesCardInput() const;
   bool TakesActions() const { return TakesCardInput() && !m_isDragging; }
   // The views of the piles that the step's transfers led to, or of the cards that it flipped.

@@ -23,6 +23,8 @@ inline constexpr char kHint[] = "Hint";
 inline constexpr char kMagic[] = "Magic";
 inline constexpr char kWin[] = "Win";
 inline constexpr char kEndWin[] = "EndWin";
+inline constexpr char kStartedFold[] = "StartedFold";
+inline constexpr char kLicensing[] = "Licensing";
 }  // namespace tags
 
 // One visible change of a table, run once. As an Owner it lives until it finishes or is cancelled,
