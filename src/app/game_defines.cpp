@@ -6,6 +6,7 @@
 #include "framework/sound/sound_tables.h"
 #include "platform/share/share_templates.h"
 #include "profile/profile_templates.h"
+#include "store/store_templates.h"
 #include "ui/ui_templates.h"
 
 engine::Object& BuildGameDefines(engine::Object& parent) {
@@ -16,6 +17,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterSounds(defines);
   RegisterUITemplates(defines);
   RegisterProfileTemplates(defines);
+  RegisterStoreTemplates(defines);
   RegisterAdTemplates(defines);
   RegisterShareTemplates(defines);
   return root;

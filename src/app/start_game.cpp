@@ -3,6 +3,7 @@
 #include "cardgame/themes/card_game_resources.h"
 #include "platform/crash_reporter.h"
 #include "sandbox/sandbox.h"
+#include "store/iap/iap_mgr.h"
 #include "ui/components/art_text.h"
 #include "ui/kit/labels.h"
 
@@ -12,4 +13,5 @@ void StartGame() {
   kit::RegisterInlinePictures();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
+  IAPMgr::S();
 }

@@ -1,0 +1,13 @@
+#include "store/store_templates.h"
+
+#include "framework/defines/game_defines.h"
+#include "store/offers/offers.h"
+#include "store/shop/coin_shop_dialog.h"
+#include "store/store_catalog.h"
+
+void RegisterStoreTemplates(GameDefines& defines) {
+  store::FillCatalogs(defines);
+  defines.Add(UIDialogName::CoinShopDialog, BuildCoinShopDialog);
+  defines.Add(UIDialogName::CoinShopDialogNoIAP, BuildCoinShopNoIAPDialog);
+  defines.Add(UIDialogName::IAPBundleDialog, BuildIAPBundleDialog);
+}
