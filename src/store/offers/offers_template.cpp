@@ -11,7 +11,7 @@ namespace space = kit::space;
 Text& AddPromise(Object& parent, Vec2 at, float fontSize) {
   Object& row = kit::Row(parent, "promise", {.at = at, .size = {760, 80}, .spacing = space::Tight});
   kit::Picture(row, "no_ads", {.size = {72, 72}});
-  kit::Label(row, "textNoAds", {.size = {250, 72}, .term = "No Ads", .fontSize = fontSize});
+  kit::Label(row, "textNoAds", {.size = {180, 72}, .term = "No Ads", .fontSize = fontSize});
   kit::Label(row, "textPlus", {.size = {40, 72}, .text = "+", .fontSize = fontSize});
   kit::Picture(row, "coin", {.size = {72, 72}});
   return kit::Label(row, "coinNumText", {.size = {220, 72}, .fontSize = fontSize, .color = color::Amber,

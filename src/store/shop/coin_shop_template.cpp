@@ -124,11 +124,11 @@ Button& AddTestButton(Object& row, std::string name, std::string text) {
 }  // namespace
 
 Object& BuildCoinShopDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "Shop", .height = 1560});
+  auto dialog = kit::Dialog(parent, {.title = "Shop", .height = 1390});
   auto& shop = dialog.root.Add<CoinShopDialog>();
   shop.m_buttonClose = dialog.close;
   Object& column = kit::Column(dialog.body, "offers",
-                               {.size = {kCellWidth, 1340}, .spacing = 20, .alignment = anchor::Top});
+                               {.size = {kCellWidth, 1214}, .spacing = 20, .alignment = anchor::Top});
 
   Object& bundle = AddCell(column, {.name = "cellSaleBundle", .picture = "gift", .title = "No Ads + Coins"},
                            color::Sun);
@@ -179,11 +179,14 @@ Object& BuildCoinShopDialog(Object& parent) {
 }
 
 Object& BuildCoinShopNoIAPDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "Free Coins", .height = 760});
+  auto dialog = kit::Dialog(parent, {.title = "Free Coins", .height = 1000});
   auto& shop = dialog.root.Add<CoinShopNoIAPDialog>();
   shop.m_buttonClose = dialog.close;
   Object& column = kit::Column(dialog.body, "offers",
-                               {.size = {kCellWidth, 560}, .spacing = 24, .alignment = anchor::Top});
+                               {.size = {kCellWidth, 824}, .spacing = 24, .alignment = anchor::Top});
+  Object& stage = kit::Box(column, "stage", {.size = {kCellWidth, 300}});
+  kit::Shine(stage, {.size = {420, 420}});
+  kit::Bob(kit::Picture(stage, "video", {.size = {250, 250}}).object());
   kit::Label(column, "textInvite",
              {.size = {kCellWidth, 110}, .term = "Watch a short video and the coins are yours",
               .fontSize = kit::font::Body, .color = color::SoftInk, .wrap = true});

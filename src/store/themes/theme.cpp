@@ -277,3 +277,9 @@ ThemeItemWinAnimation* Theme::GetSpecifiedWinAnimation() {
   if (index < 0 || index >= std::ssize(items) || !items[index].IsOwned()) return nullptr;
   return &items[index];
 }
+
+template void Theme::SaveUserItems(const std::vector<ThemeItemBackground>&) const;
+template void Theme::SaveUserItems(const std::vector<ThemeItemEffect>&) const;
+template void Theme::SaveUserItems(const std::vector<ThemeItemWinAnimation>&) const;
+template void Theme::SaveUserItems(const std::vector<ThemeItemCardFace>&) const;
+template void Theme::SaveUserItems(const std::vector<ThemeItemCardBack>&) const;
