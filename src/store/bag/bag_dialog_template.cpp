@@ -81,20 +81,20 @@ Object& BuildWinAnimationCell(Object& parent) {
   Object& face = kit::FaceOf(*cell.m_mainButton);
   const Vec2 at{0, (kWinCell.y - kThumbnail.y) / 2 - 20};
   cell.m_previewImage = kit::Picture(face, "coin", {.at = at, .size = kThumbnail, .name = "previewImage"});
-  Object& lock = kit::Panel(face, "lockObj", {.at = at, .size = kThumbnail, .color = Color::Hex(0x10295a, 0.55f), .radius = 18}).object();
-  kit::Picture(lock, "lock", {.size = {110, 110}});
+  Object& lock = kit::Box(face, "lockObj", {.size = kWinCell});
+  kit::Panel(lock, "shade", {.at = at, .size = kThumbnail, .color = Color::Hex(0x10295a, 0.55f), .radius = 18});
+  kit::Picture(lock, "lock", {.at = at, .size = {110, 110}});
+  kit::Label(lock, "textInOrder", {.at = {0, 40}, .size = {240, 60}, .anchor = anchor::Bottom,
+                                   .term = "Unlocks in turn", .fontSize = kit::font::Caption,
+                                   .color = color::SoftInk});
   cell.m_lockObj = lock;
   cell.m_goSelect->SetAsLastSibling();
 
-  Object& check = kit::Panel(face, "goSelectP", {.at = {0, 24}, .size = {220, 76}, .anchor = anchor::Bottom,
-                                                 .color = color::Sand, .radius = 38}).object();
-  kit::Label(check, "textInUse", {.at = {30, 0}, .size = {150, 60}, .term = "In use",
-                                  .fontSize = kit::font::Small, .color = color::SoftInk});
-  kit::Panel(check, "box", {.at = {10, 0}, .size = {56, 56}, .anchor = anchor::Left, .color = color::White, .radius = 14});
-  // Its picture fades when this is the one animation left in use.
-  kit::Picture(check, "tick", {.at = {10, 0}, .size = {56, 56}, .anchor = anchor::Left, .name = "tickInUse"});
-  cell.m_goSelectP = check;
-  cell.m_goSelect = *check.FindDescendant("tickInUse");
+  Object& owned = kit::Panel(face, "goSelectP", {.at = {0, 24}, .size = {200, 70}, .anchor = anchor::Bottom,
+                                                 .color = color::Sand, .radius = 35}).object();
+  kit::Label(owned, "textOwned", {.size = {180, 56}, .term = "Owned", .fontSize = kit::font::Small,
+                                  .color = color::SoftInk});
+  cell.m_goSelectP = owned;
 
   Button& price = kit::Button(root, "priceButton", {.at = {0, 18}, .size = {236, 92}, .anchor = anchor::Bottom,
                                                      .style = kit::Golden, .price = 0});

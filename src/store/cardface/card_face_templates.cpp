@@ -29,12 +29,11 @@ void AddPreviews(Object& fan, BagCardFaceCell& cell) {
 Object& BuildFaceCell(Object& parent) {
   const Vec2 size = BagCardFaceCell::kPlainSize;
   Object& root = kit::Box(parent, "cell", {.size = size});
-  root.SetAnchors({0, 1}, {1, 1});
   auto& cell = root.Add<BagCardFaceCell>();
   cell.m_rtCell = root;
 
   Button& main = kit::BareButton(root, "mainButton", {});
-  main.object().SetMargins({.bottom = kRowGap});
+  main.object().Stretch({.bottom = kRowGap});
   cell.m_mainButton = main;
   Object& face = kit::FaceOf(main);
   kit::Card(face, "card", {});
@@ -42,10 +41,11 @@ Object& BuildFaceCell(Object& parent) {
   Object& fan = kit::Box(top, "fan", {.at = {40, -14}, .size = {420, 230}, .anchor = anchor::Left});
   AddPreviews(fan, cell);
 
-  cell.m_countText = kit::Label(top, "countText", {.at = {-250, 30}, .size = {220, 80}, .anchor = anchor::Right,
+  cell.m_countText = kit::Label(top, "countText", {.at = {-170, 30}, .size = {220, 80}, .anchor = anchor::Right,
                                                    .fontSize = kit::font::Title - 6, .color = color::Ink});
-  kit::Label(top, "textCards", {.at = {-250, -34}, .size = {220, 50}, .anchor = anchor::Right,
-                                .term = "cards unlocked", .fontSize = kit::font::Caption, .color = color::SoftInk});
+  kit::Label(cell.m_countText->object(), "textCards", {.at = {0, -64}, .size = {220, 50},
+                                              .term = "cards unlocked", .fontSize = kit::font::Caption,
+                                              .color = color::SoftInk});
   cell.m_buttonMinute = kit::IconButton(top, "buttonMinute", {.at = {-space::Gap, 50}, .anchor = anchor::Right, .icon = "cards"});
 
   Object& mark = kit::Panel(top, "goSelectP", {.at = {-space::Gap, -60}, .size = {96, 96}, .anchor = anchor::Right,
