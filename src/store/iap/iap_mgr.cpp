@@ -156,6 +156,7 @@ void IAPMgr::OnIabPurchaseFinished(const ZVPurchase& purchase, const std::string
   eventPurchaseSuccessed(*pending);
   // The coins are on storage before the entry that would credit them again is gone; a kill in
   // between costs nothing.
+  PlayerPrefsMgr::Save(true);
   RemovingPurchasingIAP(*pending);
 }
 
