@@ -66,6 +66,7 @@ class GameMgr : public Korva::TMonoSingleton<GameMgr> {
   void OnReturnFromBackground(double secondsAway);
 
   std::unique_ptr<Round> m_currentRound;
+  std::unique_ptr<Round> m_finishedRound;  // Won, and still on the table until the next deal.
   double m_lastPausedSecs = 0;
   bool m_isResumedRound = false;
   std::string m_gameID;

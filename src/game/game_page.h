@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/named_enum.h"
+#include "engine/prelude.h"
 #include "framework/events/event_args.h"
 #include "ui/queues/p_queue.h"
 #include "ui/ui_page.h"
@@ -60,12 +60,16 @@ class GamePage : public Component, public UIPage {
   void SendFirstMove();
   void SendTaData();
   void OnWin();
+  void ShowBestScore();
   void ShowLevelUpOrGoOn();
   void ShowGameWinNotifications();
   void ShowDailyGoalsThenResults();
   void ShowResults();
 
   int m_gameStartedLevel = 0;
+  bool m_barsShown = false;
+  bool m_waitingForWinAnimation = false;
+  bool m_winAnimationOver = false;
   std::optional<ZV::PQueue> m_homeQueue;
 };
 

@@ -46,6 +46,6 @@ class LoadingTransition : public Component {
 };
 
 // The scenes "loading" and "game", registered with the engine.
-void RegisterGameScenes();
-void BuildLoadingScene(Object& root);
+void RegisterGameScenes(Template gameDefines, Template variantGameDefines);
+void BuildLoadingScene(Object& root, Template gameDefines, Template variantGameDefines);
 Object& BuildLoadingTransition(Object& parent);

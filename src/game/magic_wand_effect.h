@@ -10,6 +10,10 @@ class MagicWandBehaviour : public Component {
 
   void OnMagicWandKnock();
   void OnMagicWandOver();
+
+ private:
+  // Plays the swing, whose events call the two above.
+  void Start() override;
 };
 
 // A wand that swings over the table and knocks where the wand's run lies; the table finishes its
