@@ -20,6 +20,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterAdTemplates(defines);
   RegisterShareTemplates(defines);
   RegisterGameTemplates(defines);
+  RegisterGameDialogTemplates(defines);
   return root;
 }
 

@@ -9,6 +9,7 @@
 #include "game/bottom_notices.h"
 #include "game/game_mgr.h"
 #include "game/magic_wand_dialog.h"
+#include "game/menus/home_dialog.h"
 #include "platform/kv_jni.h"
 #include "platform/records/ad_info.h"
 #include "platform/records/ta_events.h"
@@ -90,7 +91,11 @@ void GameControlBar::HookButtons() {
 
 // Buttons.
 
-void GameControlBar::OnClickBack() { TAEvent::Send(TAEvent::button(TAButtonId::play)); }
+void GameControlBar::OnClickBack() {
+  TAEvent::Send(TAEvent::button(TAButtonId::play));
+  HomeDialog::Show([] { EventSystem::S().Send(GameMessage::StartNewGame, -1); },
+                   Guard([this] { Restart(); }));
+}
 
 void GameControlBar::OnClickHint() {
   SFXMgr::S().Game(GameSound::Hint);

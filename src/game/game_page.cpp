@@ -13,6 +13,9 @@
 #include "game/game_mgr.h"
 #include "game/game_status_bar.h"
 #include "game/top_bar.h"
+#include "game/win/best_score_dialog.h"
+#include "game/win/level_up_dialog.h"
+#include "game/win/result_dialog.h"
 #include "platform/records/ad_info.h"
 #include "platform/records/s3_config.h"
 #include "platform/records/ta_events.h"
@@ -212,8 +215,6 @@ void GamePage::AnimationFinishedCallback(const std::string& tag) {
     StartRoutine(ShowGameToolBar());
   } else if (tag == tags::kWin) {
     EventSystem::S().Send(UICommonMessage::TopBarHide);
-    m_winAnimationOver = true;
-    if (std::exchange(m_waitingForWinAnimation, false)) ShowLevelUpOrGoOn();
   } else if (tag == tags::kMagic) {
     Player& p = player();
     const int price = std::exchange(p.useCoinMagic, 0);
@@ -297,14 +298,16 @@ void GamePage::OnWin() {
   ShowBestScore();
 }
 
-// Until the best-score screen exists, the win flow waits for the table's win animation, whose end
-// would close that screen.
+// The best-score screen stays over the win animation and goes when it ends.
 void GamePage::ShowBestScore() {
-  if (m_winAnimationOver) return ShowLevelUpOrGoOn();
-  m_waitingForWinAnimation = true;
+  BestScoreDialog::Show(Guard([this] { ShowLevelUpOrGoOn(); }));
 }
 
-void GamePage::ShowLevelUpOrGoOn() { ShowGameWinNotifications(); }
+void GamePage::ShowLevelUpOrGoOn() {
+  const int level = player().level();
+  if (level == m_gameStartedLevel) return ShowGameWinNotifications();
+  LevelUpDialog::Show(m_gameStartedLevel, level, Guard([this] { ShowGameWinNotifications(); }));
+}
 
 void GamePage::ShowGameWinNotifications() {
   TasksMgr::S().ShowGameWinNotification(Guard([this] { ShowDailyGoalsThenResults(); }));
@@ -316,6 +319,8 @@ void GamePage::ShowDailyGoalsThenResults() {
   ShowResults();
 }
 
-void GamePage::ShowResults() { BackToHome(true); }
+void GamePage::ShowResults() {
+  ResultDialog::Show(Guard([this](bool done) { BackToHome(done); }));
+}
 
 void GamePage::BackToHome(bool) { EventSystem::S().Send(GameMessage::StartNewGame, -1); }

@@ -68,8 +68,6 @@ class GamePage : public Component, public UIPage {
 
   int m_gameStartedLevel = 0;
   bool m_barsShown = false;
-  bool m_waitingForWinAnimation = false;
-  bool m_winAnimationOver = false;
   std::optional<ZV::PQueue> m_homeQueue;
 };
 

@@ -70,8 +70,11 @@ Object& BuildTopBar(Object& parent, bool bDialog) {
   bar.m_rtContainer = container;
   Object& strip = kit::Box(container, "strip",
                            {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
+  // Opaque, since it slides in over the status bar.
+  kit::Panel(strip, "backdrop", {.color = color::DeepFelt, .radius = 60});
   Object& coins = BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
   bar.m_coinBar = coins.Get<CoinCounter>();
+  bar.m_expBar = BuildExpBar(strip, "expBar", {-space::Gap, 0}, anchor::Right);
   return root;
 }
 

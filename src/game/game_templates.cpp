@@ -6,6 +6,11 @@
 #include "game/loading_scene.h"
 #include "game/magic_wand_dialog.h"
 #include "game/magic_wand_effect.h"
+#include "game/menus/home_dialog.h"
+#include "game/win/best_score_dialog.h"
+#include "game/win/level_up_dialog.h"
+#include "game/win/result_dialog.h"
+#include "game/win/result_reward_dialog.h"
 
 void RegisterGameTemplates(GameDefines& defines) {
   defines.Add(UIPageName::GamePage, BuildGamePage);
@@ -14,4 +19,12 @@ void RegisterGameTemplates(GameDefines& defines) {
   defines.Add(UINotificationName::AutoCompleteNotification, BuildAutoCompleteNotification);
   defines.Add(UIEffectName::MagicWandEffect, BuildMagicWandEffect);
   defines.Add(UIGlobalControlName::SceneTransition, BuildLoadingTransition);
+}
+
+void RegisterGameDialogTemplates(GameDefines& defines) {
+  defines.Add(UIDialogName::HomeDialog, BuildHomeDialog);
+  defines.Add(UIDialogName::BestScoreDialog, BuildBestScoreDialog);
+  defines.Add(UIDialogName::LevelUpDialog, BuildLevelUpDialog);
+  defines.Add(UIDialogName::ResultDialog, BuildResultDialog);
+  defines.Add(UIDialogName::ResultRewardDialog, BuildResultRewardDialog);
 }

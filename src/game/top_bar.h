@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "framework/events/event_args.h"
+#include "game/win/exp_bar.h"
 
 // The coin counter that a top bar drives.
 class TopBarCoins : public Component {
@@ -10,13 +11,6 @@ class TopBarCoins : public Component {
   virtual void IncreaseCoinAnimated(int coins, float duration, Action finished) = 0;
   // Flies the coins in from `start` (world) and counts them.
   virtual void CoinTokensFly(int coins, bool showText, Vec2 start, Action finished) = 0;
-};
-
-// The experience display that a top bar drives.
-class TopBarExp : public Component {
- public:
-  virtual void ShowExp() = 0;
-  virtual void ExpTokensFly(int exp, Vec2 start, Action finished) = 0;
 };
 
 // The coin and experience bar. It waits above the screen and slides in while coins are credited;
@@ -39,7 +33,7 @@ class TopBar : public Component {
   bool bDialog = true;
   Ref<Object> m_rtContainer;
   Ref<TopBarCoins> m_coinBar;
-  Ref<TopBarExp> m_expBar;  // Optional.
+  Ref<ExpBar> m_expBar;  // Optional.
 
  private:
   void Start() override;
