@@ -82,7 +82,7 @@ Object& BuildGameControlBar(Object& parent) {
   Object& row = kit::Row(container, "buttons", {.size = {kBarWidth - 40, kBarHeight}, .spacing = 0});
   bar.m_buttonSetting = BarButton(row, "buttonSetting", {.icon = "settings", .label = "Settings"});
   bar.m_goNewTag = kit::Badge(bar.m_buttonSetting->object(), "goNewTag", {}, {-40, -20});
-  bar.m_buttonPlay = BarButton(row, "buttonPlay", {.icon = "play", .label = "Play"});
+  bar.m_buttonPlay = BarButton(row, "buttonPlay", {.icon = "play", .label = "Menu"});
   auto& magic = BarButton(row, "buttonMagic", {.icon = "wand", .label = "Wand"});
   bar.m_buttonMagic = magic;
   bar.m_goMagic = magic.object();
