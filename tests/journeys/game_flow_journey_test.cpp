@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <array>
+
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
@@ -222,6 +224,71 @@ TEST_F(GameFlowJourney, ReturnFromTheBackgroundKeepsTheDealAndRelaunchesAfterLon
   ASSERT_EQ(tracks.size(), 1u);
   EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "app_launch");
   EXPECT_EQ(playing()->moves(), moves);
+}
+
+// The stock is spent and no open card fits on another: Kings, Jacks, Nines, Sevens and Fives
+// lie open, two of each, with every other card face down beneath them.
+std::string StuckDealRecord() {
+  using CardGame::Card;
+  Round round;
+  round.InitByDatas(CardGame::DealOfSeed(1, CardGame::Spider::kCardCount),
+                    CardGame::Spider::GameMode::OneSuit);
+  Table& table = round.table();
+  table.ClearPiles();
+  std::vector<Card*> hidden;
+  std::vector<Card*> open;
+  constexpr std::array kOpenValues{12, 12, 10, 10, 8, 8, 6, 6, 4, 4};
+  std::array<int, 13> wanted{};
+  for (int value : kOpenValues) ++wanted[value];
+  for (Card& card : table.cards) {
+    card.pile = nullptr;
+    card.faceUp = card.beCanTouch = false;
+    int& left = wanted[static_cast<int>(card.value)];
+    (left > 0 ? open : hidden).push_back(&card);
+    if (left > 0) --left;
+  }
+  std::ranges::sort(open, std::greater{}, [](const Card* card) { return card->value; });
+  auto& piles = table.tableau.piles;
+  for (size_t i = 0; i < hidden.size(); ++i) piles[i % piles.size()].PlaceCard(*hidden[i]);
+  for (size_t i = 0; i < piles.size(); ++i) {
+    piles[i].PlaceCard(*open[i]);
+    open[i]->faceUp = open[i]->beCanTouch = true;
+  }
+  round.RefreshStatus(false);
+  EXPECT_EQ(round.status(), Round::Status::Failed);
+  return round.jsonString();
+}
+
+TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
+  PresetPref(kSave, StuckDealRecord());
+  Launch();
+  WaitUntilOpen("MagicWandDialog");
+  EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "No useful moves detected");
+  EXPECT_TRUE(Exists("MagicWandDialog/buttonUse")) << "the first wand on a stuck deal is free";
+
+  // Declined, the offer gives way to the game-over notice, and is not made again in this deal.
+  TapWhenReady("MagicWandDialog/buttonClose");
+  WaitUntilOpen("GameOverNotification");
+  TapWhenReady("GameOverNotification/buttonClose");
+  WaitUntilClosed("GameOverNotification");
+  TapWhenReady("buttonHint");
+  WaitUntilOpen("GameOverNotification");
+  EXPECT_FALSE(IsOpen("MagicWandDialog"));
+  EXPECT_TRUE(Exists("buttonMagic")) << "the wand stays on the bar from the first stuck deal on";
+
+  // The notice's wand is a voluntary use: it spends only that free mark.
+  TapWhenReady("GameOverNotification/buttonMagic");
+  WaitUntilOpen("MagicWandDialog");
+  EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "Magic Wand");
+  TapWhenReady("MagicWandDialog/buttonUse");
+  WaitUntilClosed("MagicWandDialog");
+  WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+  WaitUntilSettled();
+  EXPECT_EQ(playing()->status(), Round::Status::Playing);
+  EXPECT_EQ(PrefInt("Player_coins"), 0);
+  EXPECT_EQ(Pref<int>("AdInfo_firstOfMagicNormal"), 0);
+  EXPECT_NE(Pref<int>("AdInfo_firstOfMagicDead"), 0);
+  EXPECT_FALSE(IsOpen("GameOverNotification"));
 }
 
 }  // namespace
