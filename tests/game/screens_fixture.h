@@ -1,17 +1,19 @@
 #pragma once
 
 #include "cardgame/themes/card_game_resources.h"
+#include "engine/ui/canvas.h"
+#include "framework/defines/common_data_mgr.h"
+#include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "game/game_templates.h"
 #include "platform/share/share_templates.h"
-#include "ui/ui_templates.h"
-#include "engine/ui/canvas.h"
-#include "framework/defines/game_defines.h"
+#include "profile/data_mgr.h"
 #include "support/game_test.h"
 #include "ui/ui_mgr.h"
+#include "ui/ui_templates.h"
 
-// The launched game, with the templates of these screens in place and a canvas for dialogs, whatever the
-// scene that start-up has reached.
+// The launched game, with the templates of these screens in place and a canvas for dialogs,
+// whatever the scene that start-up has reached.
 class ScreensTest : public GameTest {
  protected:
   void LaunchWithScreens() {
@@ -30,6 +32,8 @@ class ScreensTest : public GameTest {
     if (!UIMgr::S().uiCanvas) {
       UIMgr::S().uiCanvas = engine::AddScreenCanvas("DialogCanvas", engine::SortingLayer::UILayer);
     }
+    // Start-up has not necessarily asked for the records yet.
+    if (!CommonDataMgr::S().theDelegate) CommonDataMgr::S().theDelegate = &DataMgr::S();
     RunFrames();
   }
 };

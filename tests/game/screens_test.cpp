@@ -5,12 +5,12 @@
 #include "game/menus/home_dialog.h"
 #include "game/menus/in_game_mode_dialog.h"
 #include "game/menus/pause_panel.h"
+#include "game/screens_fixture.h"
 #include "game/win/best_score_dialog.h"
 #include "game/win/level_up_dialog.h"
 #include "game/win/result_dialog.h"
 #include "game/win/result_reward_dialog.h"
 #include "profile/player.h"
-#include "game/screens_fixture.h"
 
 namespace {
 

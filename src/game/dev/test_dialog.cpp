@@ -37,8 +37,7 @@ std::optional<int> TestDialog::ParseInteger(const std::string& text) {
   return value;
 }
 
-void TestDialog::InitButton(const std::string& name, Button& button, Action onClick,
-                            bool isClose) {
+void TestDialog::InitButton(const std::string& name, Button& button, Action onClick, bool isClose) {
   const bool on = KVJni::IsTestOn(name);
   button.object().SetActive(on);
   if (!on) return;
@@ -50,11 +49,14 @@ void TestDialog::InitButton(const std::string& name, Button& button, Action onCl
 
 void TestDialog::Start() {
   m_buttonClose->onClick.Add(this, &TestDialog::onClickClose);
-  InitButton("TestCoins", *m_buttonAddCoin, [this] { OnClickAddCoin(); }, true);
+  InitButton(
+      "TestCoins", *m_buttonAddCoin, [this] { OnClickAddCoin(); }, true);
   // Waits for the theme record's new bag item; until then the action stays out of sight.
   m_buttonAddThemeItem->object().SetActive(false);
-  InitButton("TestLevel", *m_buttonChangeRank, [this] { onClickChangeRank(); }, true);
-  InitButton("Test", *m_buttonClearNoAd, [this] { onClickClearNoAD(); }, false);
+  InitButton(
+      "TestLevel", *m_buttonChangeRank, [this] { onClickChangeRank(); }, true);
+  InitButton(
+      "Test", *m_buttonClearNoAd, [this] { onClickClearNoAD(); }, false);
   m_buttonExpConfirm->onClick.Add(this, &TestDialog::onClickExpConfirm);
   m_buttonAddStars->onClick.Add(this, &TestDialog::onClickAddStars);
   m_textDeviceId->SetText("AdjustId: " + SDKAdjust::AdjustGetAdid());
@@ -76,8 +78,8 @@ void TestDialog::onClickChangeRank() {
   const int maxLevel = GameDefines::S()->kMaxLevel;
   const std::optional<int> level = ParseInteger(Input());
   if (!level || *level < 2 || *level > maxLevel - 1) {
-    CommonAlertDialog::Show(
-        "Error!", "Invalid input rank. The value must between 1 and " + std::to_string(maxLevel) + ".");
+    CommonAlertDialog::Show("Error!", "Invalid input rank. The value must between 1 and " +
+                                          std::to_string(maxLevel) + ".");
     return;
   }
   DataMgr::S().player().SetTestLevel(*level);

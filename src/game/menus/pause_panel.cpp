@@ -32,7 +32,9 @@ int WatchReward() { return GameDefines::S()->kWatchAdReward; }
 
 void PausePanel::Show(PanelType type) {
   if (UIMgr::S().GetGlobalControlOpeningCount(kControl) > 0) {
-    if (type == PanelType::Quit) ForceClose();
+    // The back key closes the panel it opened, never one shown on return.
+    const Ref<PausePanel> open = Panel();
+    if (type == PanelType::Quit && open && open->panelType == PanelType::Quit) ForceClose();
     return;
   }
   // A player who has never won has seen too little of the game to be asked to stay.

@@ -1,7 +1,7 @@
 #include "game/win/result_dialog.h"
 
-#include "ads/ad_mgr.h"
 #include <fmt/format.h>
+#include "ads/ad_mgr.h"
 
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
