@@ -19,6 +19,11 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterProfileTemplates(defines);
   RegisterAdTemplates(defines);
   RegisterShareTemplates(defines);
+  RegisterGameTemplates(defines);
   RegisterGameDialogTemplates(defines);
   return root;
 }
+
+// The variant plays the same game; it exists so that an experiment can change an editor value
+// for its players alone. Today it differs in nothing.
+engine::Object& BuildVariantGameDefines(engine::Object& parent) { return BuildGameDefines(parent); }

@@ -1,7 +1,12 @@
 #include "game/game_templates.h"
 
 #include "framework/defines/game_defines.h"
+#include "game/bottom_notices.h"
 #include "game/dev/test_dialog.h"
+#include "game/game_page.h"
+#include "game/loading_scene.h"
+#include "game/magic_wand_dialog.h"
+#include "game/magic_wand_effect.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/in_game_mode_dialog.h"
 #include "game/menus/pause_panel.h"
@@ -10,6 +15,15 @@
 #include "game/win/level_up_dialog.h"
 #include "game/win/result_dialog.h"
 #include "game/win/result_reward_dialog.h"
+
+void RegisterGameTemplates(GameDefines& defines) {
+  defines.Add(UIPageName::GamePage, BuildGamePage);
+  defines.Add(UIDialogName::MagicWandDialog, BuildMagicWandDialog);
+  defines.Add(UINotificationName::GameOverNotification, BuildGameOverNotification);
+  defines.Add(UINotificationName::AutoCompleteNotification, BuildAutoCompleteNotification);
+  defines.Add(UIEffectName::MagicWandEffect, BuildMagicWandEffect);
+  defines.Add(UIGlobalControlName::SceneTransition, BuildLoadingTransition);
+}
 
 void RegisterGameDialogTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::HomeDialog, BuildHomeDialog);
