@@ -24,11 +24,11 @@ TEST_F(GameMgrTest, GradedDealsComeFromTheSetOfTheSuitCountsWins) {
     const char* tag;
   };
   const Case cases[] = {
-      {GameMode::OneSuit, 0, "NewPlayer_"},  {GameMode::OneSuit, 4, "NewPlayer_"},
-      {GameMode::OneSuit, 5, "Easy_"},       {GameMode::TwoSuit, 3, "Easy_"},
-      {GameMode::TwoSuit, 5, "Easy_"},       {GameMode::TwoSuit, 6, "Standard_"},
-      {GameMode::TwoSuit, 7, "Standard_"},   {GameMode::FourSuit, 8, "Easy_"},
-      {GameMode::FourSuit, 9, "Standard_"},  {GameMode::ThreeSuit, 10, "Standard_"},
+      {GameMode::OneSuit, 0, "NewPlayer_"}, {GameMode::OneSuit, 4, "NewPlayer_"},
+      {GameMode::OneSuit, 5, "Easy_"},      {GameMode::TwoSuit, 3, "Easy_"},
+      {GameMode::TwoSuit, 5, "Easy_"},      {GameMode::TwoSuit, 6, "Standard_"},
+      {GameMode::TwoSuit, 7, "Standard_"},  {GameMode::FourSuit, 8, "Easy_"},
+      {GameMode::FourSuit, 9, "Standard_"}, {GameMode::ThreeSuit, 10, "Standard_"},
   };
   LaunchToPage();
   GameMgr& game = *GameMgr::S();
@@ -45,7 +45,8 @@ TEST_F(GameMgrTest, GradedDealsComeFromTheSetOfTheSuitCountsWins) {
     EXPECT_EQ(round.gameMode(), test.mode);
     EXPECT_EQ(round.GetUserExtraInfo("game_type"),
               std::to_string(CardGame::Spider::SuitCount(test.mode)) + "suit");
-    EXPECT_EQ(round.GetUserExtraInfo("stage_id"), "1") << "the stage counts every win of the player";
+    EXPECT_EQ(round.GetUserExtraInfo("stage_id"), "1")
+        << "the stage counts every win of the player";
     DataMgr::S().record().GetTotalRecord(true, (suit + 1) % 4).winCount = 0;
   }
 }
@@ -60,7 +61,8 @@ TEST_F(GameMgrTest, AnUntouchedDealGivenUpChangesNoCounter) {
   const auto tracks = Calls("track");
   ASSERT_EQ(tracks.size(), 2u);
   EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "game_finish");
-  EXPECT_THAT(std::get<std::string>(tracks[0].args.at(1)), testing::HasSubstr(R"("is_clear":false)"));
+  EXPECT_THAT(std::get<std::string>(tracks[0].args.at(1)),
+              testing::HasSubstr(R"("is_clear":false)"));
   EXPECT_EQ(std::get<std::string>(tracks[1].args.at(0)), "game_start");
 }
 
