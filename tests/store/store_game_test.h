@@ -1,27 +1,25 @@
 #pragma once
 
-#include "app/game_defines.h"
-#include "app/start_game.h"
-#include "engine/ui/canvas.h"
-#include "profile/data_mgr.h"
+#include "game/game_mgr.h"
 #include "support/game_test.h"
 #include "ui/ui_mgr.h"
 
-// The store's screens in the real game's start, over a table's background, before the game's
-// own scenes exist to host them.
+// The whole game, for the store's screens: they open over the table once it takes input.
 class StoreGameTest : public GameTest {
  protected:
-  StoreGameTest() {
-    m_options.start = [] {
-      StartGame();
-      DataMgr::S().Reset();
-      BuildGameDefines(Scene::Root());
-      Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
-      Object& table = canvas.AddChild("table");
-      table.Stretch();
-      table.Add<Image>(LoadSprite("tables/felt/card_bg_l"));
-      UIMgr::S().uiCanvas = canvas;
-    };
+  void Launch() {
+    GameTest::Launch();
+    WaitUntilTable();
+  }
+  void Restart() {
+    GameTest::Restart();
+    WaitUntilTable();
+  }
+  void WaitUntilTable() {
+    WaitUntil([&] {
+      return IsTappable("buttonUndo") && GameMgr::S()->playingRound() && !IsOpen("ControlBlock");
+    });
+    Wait(0.5);
   }
 
   // Runs `open` inside the game and lets the screen settle.

@@ -168,35 +168,30 @@ TEST_F(ThemeTest, CardFacesUnlockCardByCardAndMoveOnAfterTheLast) {
 }
 
 TEST_F(ThemeTest, TheUnlockMaskKeepsCardsInTwoHalves) {
-  Theme& themes = Themes();
-  ThePlayer().SetCoins(1000);
-  Theme::playingTable->operator=([] {
-    static CardGame::Spider::Table table({}, CardGame::Spider::GameMode::FourSuit);
-    table.ClearPiles();
-    for (const int id : {0, 51}) {
-      CardGame::Card& card = table.GetCard(id);
-      card.faceUp = true;
-      table.collection.piles[id == 0 ? 0 : 1].PlaceCard(card);
-    }
-    return &table;
-  });
-  int card = -1;
-  themes.UnlockCardFace(&themes.GetAllCardFaces()[1], card);
-  themes.UnlockCardFace(&themes.GetAllCardFaces()[1], card);
-  EXPECT_EQ(Stored("Theme_UnlockingCardFaceDetails"),
-            Utils::Int30Encode(1) + Utils::Int30Encode(1 << 21));
-  *Theme::playingTable = nullptr;
-
-  const auto counted = [](const std::string& mask) {
+  const auto loaded = [](const std::string& mask) {
     PlayerPrefsMgr::SetString("Theme_UnlockingCardFaceDetails", mask, true);
-    return Reloaded().GetAllCardFaces()[1].unlockedNums;
+    return Reloaded().GetAllCardFaces()[1];
   };
-  EXPECT_EQ(counted(Utils::Int30Encode(1) + Utils::Int30Encode(1 << 21)), 2);
-  EXPECT_EQ(counted(Utils::Int30Encode(7) + Utils::Int30Encode(0)), 3);
+  const ThemeItemCardFace ends = loaded(Utils::Int30Encode(1) + Utils::Int30Encode(1 << 21));
+  EXPECT_EQ(ends.unlockedNums, 2);
+  EXPECT_TRUE(ends.unlockedDetails()[0]);
+  EXPECT_TRUE(ends.unlockedDetails()[51]);
+  EXPECT_EQ(ends.price, 12);
+  EXPECT_EQ(loaded(Utils::Int30Encode(7) + Utils::Int30Encode(0)).unlockedNums, 3);
   // Damaged: too short, foreign characters, bits past the 52nd card.
-  EXPECT_EQ(counted("abc"), 0);
-  EXPECT_EQ(counted("**********"), 0);
-  EXPECT_EQ(counted(Utils::Int30Encode(1) + Utils::Int30Encode(1 << 22)), 0);
+  EXPECT_EQ(loaded("abc").unlockedNums, 0);
+  EXPECT_EQ(loaded("**********").unlockedNums, 0);
+  EXPECT_EQ(loaded(Utils::Int30Encode(1) + Utils::Int30Encode(1 << 22)).unlockedNums, 0);
+
+  // What is bought is what is read back.
+  PlayerPrefsMgr::DeleteKey("Theme_UnlockingCardFaceDetails", true);
+  Theme& themes = Reloaded();
+  ThePlayer().SetCoins(1000);
+  int card = -1;
+  for (int i = 0; i < 5; ++i) themes.UnlockCardFace(&themes.GetAllCardFaces()[1], card);
+  const auto bought = themes.GetAllCardFaces()[1].unlockedDetails();
+  EXPECT_EQ(Stored("Theme_UnlockingCardFaceDetails").size(), 10u);
+  EXPECT_EQ(Reloaded().GetAllCardFaces()[1].unlockedDetails(), bought);
 }
 
 TEST_F(ThemeTest, TheUnlockedCardIsOneThePlayerSees) {
@@ -243,6 +238,31 @@ TEST_F(ThemeTest, UIColoursFollowTheSelectedBackground) {
   reloaded.SetSelectedBackground(&reloaded.GetAllBackgrounds()[1]);
   EXPECT_NE(reloaded.GetUIThemeInfo()->GetColorByType(UITheme::ThemeType::Main), felt);
   EXPECT_EQ(UITheme::ThemeInfo{}.GetColorByType(UITheme::ThemeType::BagLock), engine::kWhite);
+}
+
+}  // namespace
+
+#include "cardgame/data/data_mgr.h"
+#include "store/themes/theme_apply.h"
+
+namespace {
+
+TEST_F(ThemeTest, TheTableShowsOnlyTheBoughtCardsOfAFaceBeingUnlocked) {
+  PlayerPrefsMgr::SetString("Theme_CardFace", "0-1;1-2", true);
+  PlayerPrefsMgr::SetString("Theme_UnlockingCardFaceDetails",
+                            Utils::Int30Encode((1 << 0) | (1 << 13)) + Utils::Int30Encode(0), true);
+  Reloaded();
+  using TableKind = CardGame::Theme::Type;
+  EXPECT_EQ(ApplyThemeSelection(static_cast<int>(Type::CardFace)), std::vector{TableKind::CardFace});
+  auto& cards = CardGame::DataMgr::S();
+  const auto& faces = cards.cardGameDefines().cardFaces;
+  for (int card = 0; card < 52; ++card) {
+    const bool bought = card == 0 || card == 13;
+    EXPECT_EQ(&cards.GetUsingCardFaceTheme(card), &faces[bought ? 1 : 0]) << card;
+  }
+  EXPECT_TRUE(ApplyThemeSelection(-1).empty());
+  EXPECT_EQ(ApplyThemeSelection(static_cast<int>(Type::AllThemes)),
+            (std::vector{TableKind::CardFace, TableKind::TableBg, TableKind::TableEffect}));
 }
 
 }  // namespace
