@@ -30,7 +30,8 @@ TEST_F(ControlBarTest, AutomaticHintsAfterTwentyIdleSecondsThenEveryTwelve) {
   EXPECT_GE(Bar().timerIdPulse(), 0);
   // A move starts the clocks again.
   GameMgr::S()->playingTableUI->HideAutoHint();
-  const auto* transfer = GameMgr::S()->playingRound()->HintMoves().front()->FirstTransfer();
+  const auto hints = GameMgr::S()->playingRound()->HintMoves();
+  const auto* transfer = hints.front()->FirstTransfer();
   ASSERT_TRUE(transfer);
   Tap("C_" + std::to_string(transfer->from()->Top()->cardID));
   Wait(19);
