@@ -1,0 +1,51 @@
+#include "support/game_test.h"
+
+namespace {
+
+class StartUpJourney : public GameTest {};
+
+// A first run waits longer on the loading scene than any later one.
+TEST_F(StartUpJourney, TheLoadingSceneWaitsLongerOnAFirstRun) {
+  struct Case {
+    bool firstRun;
+    double notYet;
+    double by;
+  };
+  for (const Case& test : {Case{true, 1.8, 2.3}, Case{false, 0.2, 0.6}}) {
+    SCOPED_TRACE(test.firstRun);
+    if (!test.firstRun) PresetPref("ab_version", std::string("1.0.0.0"));
+    Launch();
+    Wait(test.notYet);
+    EXPECT_FALSE(IsOpen("GamePage"));
+    Wait(test.by - test.notYet);
+    EXPECT_TRUE(IsOpen("GamePage"));
+    Quit();
+  }
+}
+
+class ConsentJourney : public StartUpJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(ConsentJourney, TheGameLoadsOnlyOnceConsentIsGiven) {
+  const bool agree = GetParam();
+  WriteSdkConfig(R"({"consent": true})");
+  Launch();
+  WaitUntilOpen("Sandbox");
+  Wait(2);
+  EXPECT_FALSE(IsOpen("GamePage"));
+  Tap(agree ? "buttonAccept" : "buttonCancel");
+  Wait(2);
+  EXPECT_EQ(IsOpen("GamePage"), agree);
+  EXPECT_EQ(Exists("loading"), !agree) << "a refusal leaves the loading scene showing";
+}
+
+INSTANTIATE_TEST_SUITE_P(AgreedOrDeclined, ConsentJourney, testing::Bool());
+
+TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
+  Launch();
+  Wait(3);
+  const auto states = Calls("onGameEvent");
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(states[0].args.at(0)), "launch");
+}
+
+}  // namespace
