@@ -1,3 +1,6 @@
+#include "engine/scene/scene.h"
+#include "framework/defines/game_defines.h"
+#include "game/game_mgr.h"
 #include "support/game_test.h"
 
 namespace {
@@ -46,6 +49,32 @@ TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
   const auto states = Calls("onGameEvent");
   ASSERT_EQ(states.size(), 1u);
   EXPECT_EQ(std::get<std::string>(states[0].args.at(0)), "launch");
+}
+
+// As after a language change: the platform is not started again, the defines stay, the game
+// starts afresh and resumes the deal that was in play.
+TEST_F(StartUpJourney, ALaterPassThroughTheLoadingSceneRepeatsOnlyWhatEveryPassDoes) {
+  Launch();
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  const Ref<GameDefines> defines = GameDefines::S();
+  const auto deal = GameMgr::S()->playingRound()->defaultDatas();
+  const auto hints = GameMgr::S()->playingRound()->HintMoves();
+  Tap("C_" + std::to_string(hints.front()->FirstTransfer()->from()->Top()->cardID));
+  Wait(1);
+  ASSERT_EQ(GameMgr::S()->playingRound()->moves(), 1);
+  Calls();
+
+  Scene::LoadAsync("loading");
+  RunFrames(2);
+  EXPECT_TRUE(Exists("loading"));
+  Wait(0.6);
+  EXPECT_TRUE(IsOpen("GamePage"));
+  EXPECT_TRUE(Calls("doInitSdk").empty());
+  EXPECT_EQ(GameDefines::S(), defines);
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  EXPECT_EQ(GameMgr::S()->playingRound()->defaultDatas(), deal);
+  EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 1);
+  EXPECT_TRUE(GameMgr::S()->isResumedRound());
 }
 
 }  // namespace
