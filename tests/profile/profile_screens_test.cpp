@@ -58,7 +58,9 @@ TEST_F(ProfileScreensTest, ADeclinedSuitChangePutsTheTogglesBack) {
   WaitUntilOpen("SettingDialog");
   Wait(2.5);  // The first opening rolls the list once.
   const auto isOn = [&](int suit) {
-    return ObjectAt(fmt::format("SettingDialog/goCardOption/toggle{}", suit)).Get<engine::Toggle>()->IsOn();
+    return ObjectAt(fmt::format("SettingDialog/goCardOption/toggle{}", suit))
+        .Get<engine::Toggle>()
+        ->IsOn();
   };
   TapWhenReady("SettingDialog/goCardOption/toggle2");
   WaitUntilOpen("InGameModeDialog");

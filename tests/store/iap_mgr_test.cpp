@@ -15,9 +15,8 @@ class IAPMgrTest : public StoreFixture {
     engine::OnBridgeCall().Add(&m_owner, [this](const engine::BridgeCall& call) {
       if (call.method == "purchase") m_purchases.push_back(std::get<std::string>(call.args.at(0)));
     });
-    IAPMgr::S().eventPurchaseSuccessed.Add(&m_owner, [this](const IAPData& data) {
-      m_credited.push_back(data.googlePlayIapId);
-    });
+    IAPMgr::S().eventPurchaseSuccessed.Add(
+        &m_owner, [this](const IAPData& data) { m_credited.push_back(data.googlePlayIapId); });
   }
 
   static IAPMgr& Iap() { return IAPMgr::S(); }
@@ -96,8 +95,10 @@ TEST_F(IAPMgrTest, AFailedPurchaseStaysPendingAndAnEarlierRunsEntryKeepsItsCoins
 TEST_F(IAPMgrTest, TheCoinsAreOnStorageBeforeTheirPendingEntryGoes) {
   // Where payments are not reported, nothing else saves the store along the way; and with the
   // game's time standing still, as behind a pause panel, neither does the deferred save.
-  FakeHost::Install().answers = {{"isIAPSupported", true}, {"isIAPNoAD", false},
-                                 {"getCountryCode", "CN"}, {"isTestOn", false}};
+  FakeHost::Install().answers = {{"isIAPSupported", true},
+                                 {"isIAPNoAD", false},
+                                 {"getCountryCode", "CN"},
+                                 {"isTestOn", false}};
   PlayerPrefsMgr::S();
   RunFrames(2);
   Time::SetScale(0);
@@ -109,7 +110,8 @@ TEST_F(IAPMgrTest, TheCoinsAreOnStorageBeforeTheirPendingEntryGoes) {
   // What a kill right now would leave behind.
   TempFolder left;
   for (const auto& file : std::filesystem::directory_iterator(m_folder.Path())) {
-    if (file.is_regular_file()) std::filesystem::copy(file.path(), left.Path() / file.path().filename());
+    if (file.is_regular_file())
+      std::filesystem::copy(file.path(), left.Path() / file.path().filename());
   }
   m_options.dataFolder = left.Path();
   Relaunch();
@@ -159,8 +161,9 @@ TEST_F(IAPMgrTest, ADamagedPendingFileReadsAsNoPurchases) {
   hugeCount[7] = '\x7f';
   std::string longText = good;
   longText[17] = '\x7f';
-  for (const std::string& bad : {std::string(), std::string("IAP1"), good.substr(0, good.size() - 1),
-                                 good + "x", "JUNK" + good.substr(4), hugeCount, longText}) {
+  for (const std::string& bad :
+       {std::string(), std::string("IAP1"), good.substr(0, good.size() - 1), good + "x",
+        "JUNK" + good.substr(4), hugeCount, longText}) {
     EXPECT_FALSE(AllIAPDatas::Decode(bad)) << bad.size();
   }
   ASSERT_TRUE(engine::WriteFile(IAPMgr::PendingFile(), good.substr(0, 30)));

@@ -18,10 +18,9 @@ class StoreFixture : public EngineTest {
  protected:
   StoreFixture() {
     PlaceStart();
-    Korva::EventSystem::S().Register(DatasChangedMessage::RefreshTheme, &m_owner,
-                                     [this](int, const Korva::EventArgs& args) {
-                                       m_refreshes.push_back(args.Get<int>(0));
-                                     });
+    Korva::EventSystem::S().Register(
+        DatasChangedMessage::RefreshTheme, &m_owner,
+        [this](int, const Korva::EventArgs& args) { m_refreshes.push_back(args.Get<int>(0)); });
   }
 
   // What start-up would place.

@@ -111,10 +111,9 @@ TEST_F(ThemeTest, ABoughtWinAnimationIsForcedUntilItIsDeselected) {
 
   // Whoever hears the deselection must find the purchase no longer forced.
   int forcedWhenHeard = 0;
-  Korva::EventSystem::S().Register(DatasChangedMessage::RefreshTheme, &m_owner,
-                                   [&](int, const Korva::EventArgs&) {
-                                     forcedWhenHeard = Themes().forcedWinAnimation();
-                                   });
+  Korva::EventSystem::S().Register(
+      DatasChangedMessage::RefreshTheme, &m_owner,
+      [&](int, const Korva::EventArgs&) { forcedWhenHeard = Themes().forcedWinAnimation(); });
   EXPECT_TRUE(themes.SetSelectedWinAnimation(&wins[3]));
   EXPECT_EQ(forcedWhenHeard, -1);
   EXPECT_EQ(StoredInt("Theme_forcedWinAnimation"), -1);
@@ -231,7 +230,9 @@ TEST_F(ThemeTest, TheBagPageAndTheUnlockingPositionFallBackWhenDamaged) {
 
 TEST_F(ThemeTest, UIColoursFollowTheSelectedBackground) {
   Theme& themes = Themes();
-  const auto main = [&] { return themes.GetUIThemeInfo()->GetColorByType(UITheme::ThemeType::Main); };
+  const auto main = [&] {
+    return themes.GetUIThemeInfo()->GetColorByType(UITheme::ThemeType::Main);
+  };
   const Color felt = main();
   PlayerPrefsMgr::SetString("Theme_Background", "0-2;1-1", true);
   Theme& reloaded = Reloaded();
@@ -253,7 +254,8 @@ TEST_F(ThemeTest, TheTableShowsOnlyTheBoughtCardsOfAFaceBeingUnlocked) {
                             Utils::Int30Encode((1 << 0) | (1 << 13)) + Utils::Int30Encode(0), true);
   Reloaded();
   using TableKind = CardGame::Theme::Type;
-  EXPECT_EQ(ApplyThemeSelection(static_cast<int>(Type::CardFace)), std::vector{TableKind::CardFace});
+  EXPECT_EQ(ApplyThemeSelection(static_cast<int>(Type::CardFace)),
+            std::vector{TableKind::CardFace});
   auto& cards = CardGame::DataMgr::S();
   const auto& faces = cards.cardGameDefines().cardFaces;
   for (int card = 0; card < 52; ++card) {

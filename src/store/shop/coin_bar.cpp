@@ -30,9 +30,10 @@ void CoinBar::ShowCoin(int coins) {
 }
 
 void CoinBar::IncreaseCoinAnimated(int coins, float duration, Action completion) {
+  // A count that a newer one cuts short still reports its end: the top bar waits for each.
+  m_counting.Complete();
   const int start = m_currentDisplayedCoins;
   m_currentDisplayedCoins = start + coins;
-  m_counting.Kill();
   m_counting = tween::Value(
       *this, static_cast<float>(start), static_cast<float>(m_currentDisplayedCoins), duration,
       [this](float value) { m_textCoins->SetText(std::to_string(static_cast<int>(value))); });
@@ -57,11 +58,13 @@ void CoinBar::CoinTokensFly(int coins, bool bShowText, Vec2 start, Action comple
 
 Object& BuildCoinBar(Object& parent, Vec2 at, Vec2 anchor) {
   namespace color = kit::color;
-  engine::Button& button = kit::BareButton(parent, "coinBar", {.at = at, .size = {330, 96}, .anchor = anchor});
+  engine::Button& button =
+      kit::BareButton(parent, "coinBar", {.at = at, .size = {330, 96}, .anchor = anchor});
   Object& face = kit::FaceOf(button);
   kit::Panel(face, "track", {.size = {300, 76}, .color = color::Glass, .radius = 38});
   auto& bar = button.object().Add<CoinBar>();
-  bar.m_imageCoin = kit::Picture(face, "coin", {.at = {0, 0}, .size = {96, 96}, .anchor = anchor::Left}).object();
+  bar.m_imageCoin =
+      kit::Picture(face, "coin", {.at = {0, 0}, .size = {96, 96}, .anchor = anchor::Left}).object();
   bar.m_sprCoin = kit::PictureSprite("coin");
   bar.m_textCoins = kit::Label(face, "textCoins",
                                {.at = {104, 0},
