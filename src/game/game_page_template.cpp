@@ -1,4 +1,3 @@
-#include "game/coin_counter.h"
 #include "game/dev/test_dialog.h"
 #include "game/game_control_bar.h"
 #include "game/game_page.h"
@@ -78,9 +77,7 @@ Object& BuildTopBar(Object& parent, bool bDialog) {
                {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
   // Opaque, since it slides in over the status bar.
   kit::Panel(strip, "backdrop", {.color = color::DeepFelt, .radius = 60});
-  Object& coins =
-      BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
-  bar.m_coinBar = coins.Get<CoinCounter>();
+  bar.m_coinBar = BuildCoinBar(strip, {space::Gap, 0}, anchor::Left).Get<CoinBar>();
   bar.m_expBar = BuildExpBar(strip, "expBar", {-space::Gap, 0}, anchor::Right);
   return root;
 }

@@ -1,0 +1,44 @@
+#include "game/game_page.h"
+
+#include "game/game_mgr.h"
+#include "support/game_test.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+class GamePageTest : public GameTest {
+ protected:
+  void LaunchToPage() {
+    Launch();
+    WaitUntil([&] { return IsTappable("buttonUndo"); });
+  }
+  static GameMgr::Round& Playing() { return *GameMgr::S()->playingRound(); }
+};
+
+// An auto-completion that stops short leaves the deal in play, and the player needs the bar back.
+TEST_F(GamePageTest, TheControlBarComesBackWhenTheDealIsPlayableAgain) {
+  LaunchToPage();
+  ObjectAt("gameControlBar").SetActive(false);
+  ASSERT_EQ(Playing().status(), GameMgr::Round::Status::Playing);
+  GameMgr::S()->playingTableUI->moveCallback();
+  RunFrames();
+  EXPECT_TRUE(Exists("buttonUndo"));
+}
+
+TEST_F(GamePageTest, DialogsOverTheTableStopItsClockUntilTheLastCloses) {
+  LaunchToPage();
+  Wait(2);
+  const int before = Playing().timePassed();
+  UIMgr::S().OpenUIDialog(UIDialogName::MagicWandDialog);
+  UIMgr::S().OpenUIDialog(UIDialogName::HomeDialog);
+  Wait(3);
+  EXPECT_EQ(Playing().timePassed(), before);
+  UIMgr::S().CloseUIDialog(UIDialogName::HomeDialog);
+  Wait(3);
+  EXPECT_EQ(Playing().timePassed(), before);
+  UIMgr::S().CloseUIDialog(UIDialogName::MagicWandDialog);
+  Wait(3);
+  EXPECT_GE(Playing().timePassed(), before + 2);
+}
+
+}  // namespace
