@@ -8,6 +8,7 @@
 #include "profile/level_table.h"
 #include "profile/player.h"
 #include "profile/record.h"
+#include "profile/settings.h"
 #include "sandbox/sandbox.h"
 #include "support/engine_test.h"
 
@@ -108,6 +109,17 @@ TEST_F(RecordsTest, TheDayAndTheDataVersionAreCheckedOnReset) {
   PlayerPrefsMgr::SetString("DataMgr_LastVersion", "x.y", true);
   Data().Reset();
   EXPECT_EQ(Stored("DataMgr_LastVersion"), "1.0.0");
+}
+
+TEST_F(RecordsTest, ADamagedSuitCountOrSpeedReadsAsItsDefault) {
+  for (const int stored : {-1, 4, 99}) {
+    PlayerPrefsMgr::SetInt("Setting_suit", stored, true);
+    PlayerPrefsMgr::SetInt("Setting_animationSpeed", stored, true);
+    EXPECT_EQ(Data().settings().suit(), 0) << stored;
+    EXPECT_EQ(Data().settings().animationSpeed(), 1) << stored;
+  }
+  PlayerPrefsMgr::SetInt("Setting_suit", 3, true);
+  EXPECT_EQ(Data().settings().suit(), 3);
 }
 
 TEST_F(RecordsTest, AnEmptyRemoteABListGivesTheFirstVersion) {
