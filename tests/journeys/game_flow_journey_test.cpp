@@ -336,4 +336,37 @@ TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
   EXPECT_FALSE(IsOpen("GameOverNotification"));
 }
 
+// Without a free use or a video, the wand costs 100 coins, taken once it has done its work.
+TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
+  struct Case {
+    int coins;
+    bool buys;
+  };
+  for (const Case& test : {Case{99, false}, Case{100, true}}) {
+    SCOPED_TRACE(test.coins);
+    WriteSdkConfig(R"({"ads": false})");
+    PresetPref(kSave, StuckDealRecord());
+    PresetPref("Player_coins", test.coins);
+    PresetPref("AdInfo_firstOfMagicDead", 0);
+    Launch();
+    WaitUntilOpen("MagicWandDialog");
+    EXPECT_FALSE(Exists("MagicWandDialog/buttonUse"));
+    EXPECT_FALSE(Exists("MagicWandDialog/buttonVideo"));
+    TapWhenReady("MagicWandDialog/buttonCoin");
+    RunFrames(2);
+    if (!test.buys) {
+      EXPECT_TRUE(IsOpen("CoinShopDialog") || IsOpen("CoinShopDialogNoIAP"));
+      EXPECT_EQ(PrefInt("Player_coins"), test.coins);
+      Quit();
+      continue;
+    }
+    EXPECT_EQ(PrefInt("Player_coins"), 100) << "nothing is taken before the wand has worked";
+    TapWhenReady("MagicWandDialog/buttonUse");
+    WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+    WaitUntilSettled();
+    EXPECT_EQ(PrefInt("Player_coins"), 0);
+    Quit();
+  }
+}
+
 }  // namespace
