@@ -200,30 +200,35 @@ TEST_F(GameFlowJourney, DamagedStoredDealIsDroppedAndOtherProgressStays) {
             std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
 }
 
-// A new deal from the menu gives up the one in play; only a deal that was played counts.
+// A new deal or a restart from the menu gives up the one in play; only a deal that was played
+// counts. A restart deals the same cards again.
 TEST_F(GameFlowJourney, GiveUpFromTheMenu) {
   struct Case {
-    int movesFirst;
+    bool move;
+    const char* choice;
     int playsBooked;
+    bool sameCards;
   };
-  for (const Case& test : {Case{0, 0}, Case{1, 1}}) {
-    SCOPED_TRACE(test.movesFirst);
+  for (const Case& test :
+       {Case{false, "buttonNewGame", 0, false}, Case{true, "buttonNewGame", 1, false},
+        Case{true, "buttonRestart", 1, true}}) {
+    SCOPED_TRACE(testing::Message() << test.move << test.choice);
     LaunchToTable();
     const int playsBefore = PrefInt("Player_totalPlayCount");
     const CardGame::Deal deal = playing()->defaultDatas();
-    if (test.movesFirst > 0) {
+    if (test.move) {
       Play(SolvePlaying().front());
       WaitUntilSettled();
     }
     TapWhenReady("buttonPlay");
     WaitUntilOpen("HomeDialog");
-    TapWhenReady("HomeDialog/buttonNewGame");
+    TapWhenReady(std::string("HomeDialog/") + test.choice);
     WaitUntilTable();
     EXPECT_EQ(PrefInt("Player_totalPlayCount") - playsBefore, test.playsBooked);
     EXPECT_EQ(PrefInt("Player_totalWinCount"), 0);
     EXPECT_EQ(playing()->moves(), 0);
+    EXPECT_EQ(playing()->defaultDatas() == deal, test.sameCards);
     EXPECT_FALSE(Pref<std::string>(kSave)) << "a new deal is stored only from its first move";
-    (void)deal;
     Quit();
   }
 }
