@@ -3,10 +3,10 @@
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
-#include "ui/ui_names.h"
 #include "seeds/replay.h"
 #include "seeds/solver.h"
 #include "support/game_test.h"
+#include "ui/ui_names.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ class GameFlowJourney : public GameTest {
     if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
     WaitUntilOpen("ResultDialog");
     TapWhenInteractable("ResultDialog/buttonDone");
-    WaitUntil([&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 15);
+    WaitUntil(
+        [&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 15);
     if (IsOpen("ResultRewardDialog")) TapWhenInteractable("ResultRewardDialog/buttonClose");
     WaitUntilTable();
   }
@@ -127,7 +128,8 @@ TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {
   PlayToWin();
   LeaveTheWin();
 
-  EXPECT_THAT(m_dialogs, testing::IsSupersetOf({"BestScoreDialog", "LevelUpDialog", "ResultDialog"}));
+  EXPECT_THAT(m_dialogs,
+              testing::IsSupersetOf({"BestScoreDialog", "LevelUpDialog", "ResultDialog"}));
   EXPECT_EQ(m_dialogs.front(), "BestScoreDialog");
   EXPECT_EQ(PrefInt("Player_totalWinCount"), 1);
   EXPECT_EQ(PrefInt("Player_totalPlayCount"), 1);
@@ -175,7 +177,8 @@ TEST_F(GameFlowJourney, DamagedStoredDealIsDroppedAndOtherProgressStays) {
   EXPECT_EQ(PrefInt("Player_coins"), 77);
   EXPECT_EQ(PrefInt("Player_totalWinCount"), 3);
   // The damaged record is gone, so the next launch does not stumble on it again.
-  EXPECT_NE(Pref<std::string>(kSave).value_or(""), std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
+  EXPECT_NE(Pref<std::string>(kSave).value_or(""),
+            std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
 }
 
 // A new deal from the menu gives up the one in play; only a deal that was played counts.
