@@ -2,6 +2,7 @@
 
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sfx_mgr.h"
+#include "game/top_bar.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -9,6 +10,13 @@ namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kPopStagger = 0.15f;
+
+// Keeps the bottom (0) or top (1) edge where it is.
+void ResizeKeepingEdge(Object& object, float height, float edge) {
+  const float grown = height - object.Size().y;
+  object.SetSize({object.Size().x, height});
+  object.SetAnchoredPosition(object.AnchoredPosition() + Vec2{0, (object.Pivot().y - edge) * grown});
+}
 
 bool HasScreen(UIDialogName dialog) {
   const Ref<GameDefines> defines = GameDefines::S();
@@ -25,6 +33,10 @@ void HomeDialog::Show(Action newDealCallback, Action restartCallback) {
     menu.m_restartCallback = std::move(restartCallback);
   });
 }
+
+// Coins earned from the menu count up in the bar without sliding it over the sheet.
+void HomeDialog::OnEnable() { TopBar::bShow = false; }
+void HomeDialog::OnDisable() { TopBar::bShow = true; }
 
 void HomeDialog::Start() {
   m_buttonNewGame->onClick.Add(this, [this] {
@@ -49,7 +61,7 @@ void HomeDialog::SlideIn() {
   Object& group = *m_rtMainButton;
   const Vec2 shown = group.AnchoredPosition();
   group.SetAnchoredPosition({shown.x, shown.y - group.Size().y});
-  tween::MoveAnchored(group, {shown.x, 0}, kSlideSeconds).SetRealTime();
+  tween::MoveAnchored(group, shown, kSlideSeconds).SetRealTime();
 }
 
 void HomeDialog::PopInTiles() {
@@ -80,8 +92,9 @@ void HomeDialog::FitSheet() {
   int tiles = 0;
   for (const Ref<Object>& tile : m_goAnimations) tiles += tile->IsActive() ? 1 : 0;
   const int rows = (tiles + m_tileColumns - 1) / m_tileColumns;
-  Object& sheet = *m_rtMainButton;
-  sheet.SetSize({sheet.Size().x, m_sheetBaseHeight + m_tileRowHeight * static_cast<float>(rows)});
+  const float tilesHeight = m_tileRowHeight * static_cast<float>(rows);
+  ResizeKeepingEdge(*m_goTiles, tilesHeight, 1);
+  ResizeKeepingEdge(*m_rtMainButton, m_sheetBaseHeight + tilesHeight, 0);
 }
 
 // One dialog at a time: the menu steps aside for the screen it opens.

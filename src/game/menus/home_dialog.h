@@ -26,12 +26,15 @@ class HomeDialog : public Component {
   Ref<Button> m_buttonClose;
   Ref<Button> m_buttonMask;
   std::vector<Door> m_doors;
+  Ref<Object> m_goTiles;
   // The sheet grows by a row for every few tiles on offer.
   float m_sheetBaseHeight = 0;
   float m_tileRowHeight = 0;
   int m_tileColumns = 1;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void SlideIn();
   void PopInTiles();

@@ -94,6 +94,7 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
     menu.m_doors.push_back({tile, slot.dialog, slot.isOnOffer, slot.open});
     menu.m_goAnimations.push_back(tile.object());
   }
+  menu.m_goTiles = grid;
   menu.m_sheetBaseHeight = kSheetBase;
   menu.m_tileRowHeight = kTile.y + space::Gap;
   menu.m_tileColumns = kColumns;
