@@ -94,10 +94,11 @@ void FillCatalogs(GameDefines& defines) {
   defines.themeCardFaceInfo.orders = {"classic", "royal", "meadow", "midnight"};
   defines.themeCardFaceInfo.prices = CardFacePrices(3);
   // By the backgrounds' positions in the card game's list of tables.
-  defines.themeUiInfo = {Colours("felt", 0x3a82e0, 0x1f9a62),   Colours("wood", 0xb5652a, 0x8a4519),
-                         Colours("night", 0x2e437f, 0x1c2b59),  Colours("sea", 0x2474dc, 0x164a9e),
-                         Colours("velvet", 0xab1f38, 0x6b0f23), Colours("forest", 0x17702f, 0x0b5f4a),
-                         Colours("dunes", 0xcf7c0c, 0xa8620a),  Colours("slate", 0x626b7a, 0x3a4250)};
+  defines.themeUiInfo = {
+      Colours("felt", 0x3a82e0, 0x1f9a62),   Colours("wood", 0xb5652a, 0x8a4519),
+      Colours("night", 0x2e437f, 0x1c2b59),  Colours("sea", 0x2474dc, 0x164a9e),
+      Colours("velvet", 0xab1f38, 0x6b0f23), Colours("forest", 0x17702f, 0x0b5f4a),
+      Colours("dunes", 0xcf7c0c, 0xa8620a),  Colours("slate", 0x626b7a, 0x3a4250)};
   defines.m_iapNormalDatas = CoinPacks();
   defines.m_iapNoADBundleDatas = NoAdBundles();
 }

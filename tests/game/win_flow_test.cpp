@@ -178,8 +178,15 @@ TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
   std::vector<std::string> chosen;
   HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
   Wait(1);
-  EXPECT_FALSE(Exists("HomeDialog/buttonBag"));
-  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest"));
+  EXPECT_TRUE(Exists("HomeDialog/buttonBag"));
+  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest")) << "a feature still to come";
+  TapWhenReady("HomeDialog/buttonTrophy");
+  EXPECT_TRUE(IsOpen("TrophyDialog"));
+  EXPECT_FALSE(IsOpen("HomeDialog")) << "the menu steps aside";
+  UIMgr::S().CloseUIDialog(UIDialogName::TrophyDialog);
+
+  HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
+  Wait(1);
   TapWhenReady("HomeDialog/buttonRestart");
   EXPECT_THAT(chosen, ElementsAre("restart"));
   EXPECT_FALSE(IsOpen("HomeDialog"));

@@ -40,8 +40,10 @@ TEST_F(BagTest, TheHomeBagShowsEveryPageAndSelectsWhatIsTapped) {
   Tap("BagDialog/cell2");
   EXPECT_EQ(Pref<std::string>("Theme_Background"), "0-1;3-2");
 
-  for (const auto& [page, name] : {std::pair{1, "bag_effects"}, {3, "bag_card_backs"},
-                                   {4, "bag_win_animations"}, {2, "bag_card_faces"}}) {
+  for (const auto& [page, name] : {std::pair{1, "bag_effects"},
+                                   {3, "bag_card_backs"},
+                                   {4, "bag_win_animations"},
+                                   {2, "bag_card_faces"}}) {
     ShowPage("BagDialog", page);
     Shot(name);
   }
@@ -146,7 +148,8 @@ TEST_F(BagTest, ABoughtCardIsRevealedAndItsFaceGoesIntoUse) {
   WaitUntilOpen("BagCardFaceDialog");
   Wait(0.5);
   Shot("card_face_cards");
-  EXPECT_EQ(std::ranges::count_if(Themes().GetAllCardFaces()[1].unlockedDetails(), std::identity{}), 2);
+  EXPECT_EQ(std::ranges::count_if(Themes().GetAllCardFaces()[1].unlockedDetails(), std::identity{}),
+            2);
 }
 
 }  // namespace

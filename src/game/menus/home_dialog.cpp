@@ -3,6 +3,7 @@
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sfx_mgr.h"
 #include "game/top_bar.h"
+#include "game/win/win_offers.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr float kPopStagger = 0.15f;
 void ResizeKeepingEdge(Object& object, float height, float edge) {
   const float grown = height - object.Size().y;
   object.SetSize({object.Size().x, height});
-  object.SetAnchoredPosition(object.AnchoredPosition() + Vec2{0, (object.Pivot().y - edge) * grown});
+  object.SetAnchoredPosition(object.AnchoredPosition() +
+                             Vec2{0, (object.Pivot().y - edge) * grown});
 }
 
 bool HasScreen(UIDialogName dialog) {
@@ -52,6 +54,23 @@ void HomeDialog::Start() {
   m_buttonClose->onClick.Add(this, &HomeDialog::Close);
   m_buttonMask->onClick.Add(this, &HomeDialog::Close);
   OpenDoors();
+  m_buttonRemoveAds->object().SetActive(win_offers::MayOfferRemoveAds());
+  StartRoutine(Appear());
+}
+
+// The store's buttons decide when they first start whether they show, so the sheet takes its
+// size a frame later, out of sight until then.
+Routine HomeDialog::Appear() {
+  Object& sheet = *m_rtMainButton;
+  sheet.SetOpacity(0);
+  for (const Ref<Object>& tile : m_goAnimations) tile->SetScale(0);
+  co_await NextFrame();
+  // One way to be rid of the ads is enough.
+  if (m_goSale->IsActive()) m_buttonRemoveAds->object().SetActive(false);
+  const bool offers =
+      m_goMessenger->IsActive() || m_watchVideo->m_buttonContent->object().IsActive();
+  m_goOffers->SetActive(offers);
+  sheet.SetOpacity(1);
   FitSheet();
   SlideIn();
   PopInTiles();
@@ -64,14 +83,8 @@ void HomeDialog::SlideIn() {
   tween::MoveAnchored(group, shown, kSlideSeconds).SetRealTime();
 }
 
-void HomeDialog::PopInTiles() {
-  for (const Ref<Object>& tile : m_goAnimations) tile->SetScale(0);
-  StartRoutine(PopInTilesLater());
-}
-
 // Each active tile pops a little after the one before; an inactive one keeps the count.
-Routine HomeDialog::PopInTilesLater() {
-  co_await NextFrame();
+void HomeDialog::PopInTiles() {
   float delay = 0;
   for (const Ref<Object>& tile : m_goAnimations) {
     if (!tile->IsActiveInHierarchy()) continue;
@@ -94,7 +107,8 @@ void HomeDialog::FitSheet() {
   const int rows = (tiles + m_tileColumns - 1) / m_tileColumns;
   const float tilesHeight = m_tileRowHeight * static_cast<float>(rows);
   ResizeKeepingEdge(*m_goTiles, tilesHeight, 1);
-  ResizeKeepingEdge(*m_rtMainButton, m_sheetBaseHeight + tilesHeight, 0);
+  const float offersHeight = m_goOffers->IsActive() ? m_goOffers->Size().y : 0;
+  ResizeKeepingEdge(*m_rtMainButton, m_sheetBaseHeight + offersHeight + tilesHeight, 0);
 }
 
 // One dialog at a time: the menu steps aside for the screen it opens.

@@ -159,7 +159,6 @@ void ResultDialog::ShowButtons() {
   constexpr int kWinsBeforeRemoveAds = 2;
   m_buttonRemoveAds->object().SetActive(wins > kWinsBeforeRemoveAds &&
                                         win_offers::MayOfferRemoveAds());
-  m_buttonRemoveAds->onClick.Add(&win_offers::OpenRemoveAds);
   m_shareButton->object().SetActive(DataMgr::S().s3Config().GetShareIsOpen() &&
                                     wins >= Defines().kShareLevelInResult &&
                                     !m_goBrainGroup->IsActive());

@@ -1,5 +1,6 @@
 #include "game/win/result_dialog.h"
 #include "platform/share/more_game_cell.h"
+#include "store/offers/offers.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tag.h"
 
@@ -141,6 +142,7 @@ void AddSideButtons(Object& body, ResultDialog& dialog) {
   dialog.m_homeButton = kit::IconButton(row, "homeButton", {.icon = "home"});
   dialog.m_buttonRemoveAds = kit::BareButton(row, "buttonRemoveAds", {.size = {112, 112}});
   kit::Picture(kit::FaceOf(*dialog.m_buttonRemoveAds), "no_ads", {.size = {104, 104}});
+  dialog.m_buttonRemoveAds->object().Add<ButtonRemoveAds>();
 }
 
 void AddVideoButton(Object& actions, ResultDialog& dialog) {

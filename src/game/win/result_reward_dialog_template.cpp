@@ -1,4 +1,5 @@
 #include "game/win/result_reward_dialog.h"
+#include "store/offers/offers.h"
 #include "ui/kit/kit.h"
 
 namespace {

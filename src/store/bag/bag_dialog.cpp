@@ -80,7 +80,8 @@ void BagDialog::SlideIn() {
 
 void BagDialog::OnTopToggleValueChanged(bool on) {
   if (!on) return;
-  const auto chosen = std::ranges::find_if(m_topToggles, [](const auto& tab) { return tab->IsOn(); });
+  const auto chosen =
+      std::ranges::find_if(m_topToggles, [](const auto& tab) { return tab->IsOn(); });
   const int page = static_cast<int>(chosen - m_topToggles.begin());
   if (chosen == m_topToggles.end() || page == m_nShowPageIndex) return;
   SFXMgr::S().Basic(BasicSound::Tap);
@@ -91,19 +92,27 @@ void BagDialog::OnTopToggleValueChanged(bool on) {
 
 int BagDialog::CountOf(int page) {
   switch (page) {
-    case kBackgrounds: return static_cast<int>(Themes().GetAllBackgrounds().size());
-    case kEffects: return static_cast<int>(Themes().GetAllEffects().size());
-    case kCardBacks: return static_cast<int>(Themes().GetAllCardBacks().size());
-    case kWinAnimations: return static_cast<int>(Themes().GetAllWinAnimations().size());
-    default: return 0;
+    case kBackgrounds:
+      return static_cast<int>(Themes().GetAllBackgrounds().size());
+    case kEffects:
+      return static_cast<int>(Themes().GetAllEffects().size());
+    case kCardBacks:
+      return static_cast<int>(Themes().GetAllCardBacks().size());
+    case kWinAnimations:
+      return static_cast<int>(Themes().GetAllWinAnimations().size());
+    default:
+      return 0;
   }
 }
 
 int BagDialog::JumpTarget(int page) {
   switch (page) {
-    case kBackgrounds: return IndexWith(Themes().GetAllBackgrounds(), ItemStatus::Selected);
-    case kEffects: return IndexWith(Themes().GetAllEffects(), ItemStatus::Selected);
-    case kCardBacks: return IndexWith(Themes().GetAllCardBacks(), ItemStatus::Selected);
+    case kBackgrounds:
+      return IndexWith(Themes().GetAllBackgrounds(), ItemStatus::Selected);
+    case kEffects:
+      return IndexWith(Themes().GetAllEffects(), ItemStatus::Selected);
+    case kCardBacks:
+      return IndexWith(Themes().GetAllCardBacks(), ItemStatus::Selected);
     default: {
       const auto& wins = Themes().GetAllWinAnimations();
       const int locked = IndexWith(wins, ItemStatus::Locked);
@@ -146,7 +155,8 @@ void BagDialog::OnCellRenderer(Object& cell, int index) {
           wins.at(index), index, IndexWith(wins, ItemStatus::Locked), onlySelected, onClick);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -154,15 +164,22 @@ void BagDialog::OnClickedItem(int index, ItemType type, bool isBuy) {
   SFXMgr::S().Basic(BasicSound::Tap);
   Theme& themes = Themes();
   switch (type) {
-    case ItemType::Background: themes.SetSelectedBackground(&themes.GetAllBackgrounds().at(index)); break;
-    case ItemType::Effect: themes.SetSelectedEffect(&themes.GetAllEffects().at(index)); break;
-    case ItemType::CardBack: themes.SetSelectedCardBack(&themes.GetAllCardBacks().at(index)); break;
+    case ItemType::Background:
+      themes.SetSelectedBackground(&themes.GetAllBackgrounds().at(index));
+      break;
+    case ItemType::Effect:
+      themes.SetSelectedEffect(&themes.GetAllEffects().at(index));
+      break;
+    case ItemType::CardBack:
+      themes.SetSelectedCardBack(&themes.GetAllCardBacks().at(index));
+      break;
     case ItemType::WinAnimation:
       if (!themes.SetSelectedWinAnimation(&themes.GetAllWinAnimations().at(index)) && isBuy) {
         CoinShopDialog::Show();
       }
       break;
-    default: break;
+    default:
+      break;
   }
   StartRoutine(ForceReload());
   ReloadNewTags();

@@ -31,11 +31,12 @@ void FillCellBase(Object& root, BagBaseCell& cell, Vec2 size) {
   cell.m_mainButton = button;
   Object& face = kit::FaceOf(button);
   kit::Card(face, "card", {.size = size});
-  cell.m_goSelect = kit::Panel(face, "goSelect", {.at = {0, (size.y - kThumbnail.y) / 2 - 20},
-                                                   .size = kThumbnail + Vec2{16, 16},
-                                                   .color = color::Go,
-                                                   .radius = 22,
-                                                   .surface = kit::Surface::Outline})
+  cell.m_goSelect = kit::Panel(face, "goSelect",
+                               {.at = {0, (size.y - kThumbnail.y) / 2 - 20},
+                                .size = kThumbnail + Vec2{16, 16},
+                                .color = color::Go,
+                                .radius = 22,
+                                .surface = kit::Surface::Outline})
                         .object();
   Object& tick = kit::Picture(*cell.m_goSelect, "round_green",
                               {.at = {12, -12}, .size = {72, 72}, .anchor = anchor::BottomRight})
@@ -44,7 +45,8 @@ void FillCellBase(Object& root, BagBaseCell& cell, Vec2 size) {
 }
 
 void AddNewTag(Object& root, BagBaseCell& cell) {
-  Object& tag = kit::Box(root, "newTagObj", {.at = {-6, -6}, .size = {110, 50}, .anchor = anchor::TopLeft});
+  Object& tag =
+      kit::Box(root, "newTagObj", {.at = {-6, -6}, .size = {110, 50}, .anchor = anchor::TopLeft});
   kit::Tag(tag, "textNew", {.size = {110, 50}, .term = "NEW", .color = color::Ribbon});
   cell.m_newTagObj = tag;
 }
@@ -56,12 +58,19 @@ Object& BuildThemeCell(Object& parent, const char* guideTag) {
   FillCellBase(root, cell, kBaseCell);
   Object& face = kit::FaceOf(*cell.m_mainButton);
   const Vec2 at{0, (kBaseCell.y - kThumbnail.y) / 2 - 20};
-  cell.m_bgImage = kit::Panel(face, "bgImage", {.at = at, .size = kThumbnail, .color = color::Sand, .radius = 18});
-  cell.m_itemImage = kit::Picture(face, "coin", {.at = at, .size = kThumbnail, .name = "itemImage"});
+  cell.m_bgImage = kit::Panel(face, "bgImage",
+                              {.at = at, .size = kThumbnail, .color = color::Sand, .radius = 18});
+  cell.m_itemImage =
+      kit::Picture(face, "coin", {.at = at, .size = kThumbnail, .name = "itemImage"});
   Object& lock = kit::Box(face, "lockObj", {.at = at, .size = kThumbnail});
   kit::Picture(lock, "chest_closed", {.at = {0, 40}, .size = {150, 150}});
-  kit::Label(lock, "textFromChest", {.at = {0, -90}, .size = {220, 80}, .term = "From the star chest",
-                                     .fontSize = kit::font::Caption, .color = color::SoftInk, .wrap = true});
+  kit::Label(lock, "textFromChest",
+             {.at = {0, -90},
+              .size = {220, 80},
+              .term = "From the star chest",
+              .fontSize = kit::font::Caption,
+              .color = color::SoftInk,
+              .wrap = true});
   cell.m_lockObj = lock;
   cell.m_goSelect->SetAsLastSibling();
   AddNewTag(face, cell);
@@ -80,24 +89,40 @@ Object& BuildWinAnimationCell(Object& parent) {
   FillCellBase(root, cell, kWinCell);
   Object& face = kit::FaceOf(*cell.m_mainButton);
   const Vec2 at{0, (kWinCell.y - kThumbnail.y) / 2 - 20};
-  cell.m_previewImage = kit::Picture(face, "coin", {.at = at, .size = kThumbnail, .name = "previewImage"});
+  cell.m_previewImage =
+      kit::Picture(face, "coin", {.at = at, .size = kThumbnail, .name = "previewImage"});
   Object& lock = kit::Box(face, "lockObj", {.size = kWinCell});
-  kit::Panel(lock, "shade", {.at = at, .size = kThumbnail, .color = Color::Hex(0x10295a, 0.55f), .radius = 18});
+  kit::Panel(lock, "shade",
+             {.at = at, .size = kThumbnail, .color = Color::Hex(0x10295a, 0.55f), .radius = 18});
   kit::Picture(lock, "lock", {.at = at, .size = {110, 110}});
-  kit::Label(lock, "textInOrder", {.at = {0, 40}, .size = {240, 60}, .anchor = anchor::Bottom,
-                                   .term = "Unlocks in turn", .fontSize = kit::font::Caption,
-                                   .color = color::SoftInk});
+  kit::Label(lock, "textInOrder",
+             {.at = {0, 40},
+              .size = {240, 60},
+              .anchor = anchor::Bottom,
+              .term = "Unlocks in turn",
+              .fontSize = kit::font::Caption,
+              .color = color::SoftInk});
   cell.m_lockObj = lock;
   cell.m_goSelect->SetAsLastSibling();
 
-  Object& owned = kit::Panel(face, "goSelectP", {.at = {0, 24}, .size = {200, 70}, .anchor = anchor::Bottom,
-                                                 .color = color::Sand, .radius = 35}).object();
-  kit::Label(owned, "textOwned", {.size = {180, 56}, .term = "Owned", .fontSize = kit::font::Small,
-                                  .color = color::SoftInk});
+  Object& owned = kit::Panel(face, "goSelectP",
+                             {.at = {0, 24},
+                              .size = {200, 70},
+                              .anchor = anchor::Bottom,
+                              .color = color::Sand,
+                              .radius = 35})
+                      .object();
+  kit::Label(
+      owned, "textOwned",
+      {.size = {180, 56}, .term = "Owned", .fontSize = kit::font::Small, .color = color::SoftInk});
   cell.m_goSelectP = owned;
 
-  Button& price = kit::Button(root, "priceButton", {.at = {0, 18}, .size = {236, 92}, .anchor = anchor::Bottom,
-                                                     .style = kit::Golden, .price = 0});
+  Button& price = kit::Button(root, "priceButton",
+                              {.at = {0, 18},
+                               .size = {236, 92},
+                               .anchor = anchor::Bottom,
+                               .style = kit::Golden,
+                               .price = 0});
   cell.m_priceButton = price;
   cell.m_priceText = kit::PriceOf(price);
   AddNewTag(face, cell);
@@ -118,8 +143,9 @@ constexpr Tab kTabs[] = {{"TabTables", "home", "BackgroundTab"},
 void AddTabs(Object& body, BagDialog& bag) {
   std::vector<kit::Choice> choices;
   for (const Tab& tab : kTabs) choices.push_back({.label = tab.term, .icon = tab.icon});
-  bag.m_topToggles = kit::Tabs(body, "topToggles",
-                               {.size = {kBodyWidth, kTabHeight}, .anchor = anchor::Top, .choices = choices});
+  bag.m_topToggles =
+      kit::Tabs(body, "topToggles",
+                {.size = {kBodyWidth, kTabHeight}, .anchor = anchor::Top, .choices = choices});
   for (size_t page = 0; page < std::size(kTabs); ++page) {
     Object& tab = bag.m_topToggles[page]->object();
     if (kTabs[page].guideTag) AddGuide(tab, kTabs[page].guideTag);
@@ -141,9 +167,12 @@ void AddGrid(Object& pages, BagDialog& bag) {
 }
 
 void AddDeveloperButtons(Object& body, BagDialog& bag) {
-  Object& row = kit::Row(body, "developer", {.at = {0, 8}, .size = {kBodyWidth, 96}, .anchor = anchor::Bottom});
-  bag.m_testButton = kit::Button(row, "testButton", {.size = {320, 96}, .text = "Star chest", .style = kit::Danger});
-  bag.m_skipButton = kit::Button(row, "skipButton", {.size = {320, 96}, .text = "Skip reveal", .style = kit::Danger});
+  Object& row = kit::Row(body, "developer",
+                         {.at = {0, 8}, .size = {kBodyWidth, 96}, .anchor = anchor::Bottom});
+  bag.m_testButton = kit::Button(row, "testButton",
+                                 {.size = {320, 96}, .text = "Star chest", .style = kit::Danger});
+  bag.m_skipButton = kit::Button(row, "skipButton",
+                                 {.size = {320, 96}, .text = "Skip reveal", .style = kit::Danger});
 }
 
 template <class Behaviour>
@@ -168,7 +197,8 @@ Object& BuildBag(Object& parent, BagDialog::eBagType type) {
   AddDeveloperButtons(dialog.body, bag);
   bag.m_uTableView->m_skipButton = bag.m_skipButton;
 
-  Object& coins = kit::Box(dialog.root, "rtContainerCoins", {.at = {0, -30}, .size = {kWidth, 110}, .anchor = anchor::Top});
+  Object& coins = kit::Box(dialog.root, "rtContainerCoins",
+                           {.at = {0, -30}, .size = {kWidth, 110}, .anchor = anchor::Top});
   Object& bar = BuildCoinBar(coins, {space::Gap, 0}, anchor::Left);
   bar.Get<CoinBar>()->followsCoinMessages = true;
   bag.m_rtContainerCoins = coins;
@@ -177,7 +207,9 @@ Object& BuildBag(Object& parent, BagDialog::eBagType type) {
 
 }  // namespace
 
-Object& BuildBagDialog(Object& parent) { return BuildBag<BagDialog>(parent, BagDialog::eBagType::HOME); }
+Object& BuildBagDialog(Object& parent) {
+  return BuildBag<BagDialog>(parent, BagDialog::eBagType::HOME);
+}
 
 Object& BuildInGameBagDialog(Object& parent) {
   return BuildBag<InGameBagDialog>(parent, BagDialog::eBagType::GAME);
@@ -185,8 +217,9 @@ Object& BuildInGameBagDialog(Object& parent) {
 
 engine::Button& BuildButtonTheme(Object& parent, BagDialog::eBagType type, const std::string& name,
                                  Vec2 at, Vec2 anchor) {
-  engine::Button& button = kit::Tile(parent, name, {.at = at, .size = {180, 180}, .anchor = anchor,
-                                                     .picture = "bag", .label = "Themes"});
+  engine::Button& button = kit::Tile(
+      parent, name,
+      {.at = at, .size = {180, 180}, .anchor = anchor, .picture = "bag", .label = "Themes"});
   Object& dot = kit::Badge(button.object(), "ImageNewTag");
   dot.SetActive(false);
   button.object().Add<ButtonTheme>().m_bagType = type;

@@ -12,8 +12,8 @@ constexpr float kMaskAlpha = 0.8f;
 constexpr float kMaskOutDelay = 0.3f;
 constexpr float kFlyInSeconds = 0.6f;
 constexpr float kFlyOutSeconds = 0.9f;
-constexpr float kGrowth = 0.5f;      // Flying in, the card grows from 1 to 1.5 ...
-constexpr float kShrinkage = 1.1f;   // ... and flying out it shrinks back to 0.4.
+constexpr float kGrowth = 0.5f;     // Flying in, the card grows from 1 to 1.5 ...
+constexpr float kShrinkage = 1.1f;  // ... and flying out it shrinks back to 0.4.
 constexpr Vec2 kFirstBend{-0.5f, 0.5f};
 constexpr Vec2 kSecondBend{-1, -1};
 
@@ -94,9 +94,10 @@ void CardFaceNewCommingPanel::Start() {
   card.cardFaceTheme = cardFaceTheme;
   m_animatedCardObj->SetActive(true);
 
-  m_tweenerAppear = tween::Value(*this, 0, 1, kFlyInSeconds, [this](float t) { BezireCardAppear(t); })
-                        .SetEase(Ease::InQuad)
-                        .OnComplete([this] { OnCardDidAppear(); });
+  m_tweenerAppear =
+      tween::Value(*this, 0, 1, kFlyInSeconds, [this](float t) { BezireCardAppear(t); })
+          .SetEase(Ease::InQuad)
+          .OnComplete([this] { OnCardDidAppear(); });
 }
 
 void CardFaceNewCommingPanel::BezireCardAppear(float t) {
@@ -180,11 +181,15 @@ engine::AnimationClip CardFlipClip() {
     ShowSide(root, face);
     const float width = face ? engine::Progress(time, kTurnSeconds, 2 * kTurnSeconds)
                              : 1 - engine::Progress(time, 0, kTurnSeconds);
-    const float swell = face ? kShineScale * std::sin(engine::Progress(time, 2 * kTurnSeconds, kFlipLength) * 3.14159f) : 0;
+    const float swell =
+        face ? kShineScale *
+                   std::sin(engine::Progress(time, 2 * kTurnSeconds, kFlipLength) * 3.14159f)
+             : 0;
     root.SetScale({std::max(width, 0.01f) + swell, 1 + swell});
   };
   clip.events.push_back({kFlipLength, [](Object& root) {
-                           if (const auto card = root.Get<CardFaceAnimation>()) card->OnCardAppear();
+                           if (const auto card = root.Get<CardFaceAnimation>())
+                             card->OnCardAppear();
                          }});
   return clip;
 }

@@ -12,10 +12,9 @@ using CardGame::Card;
 using ItemStatus = ThemeItem::ItemStatus;
 
 // The four cards a face cell shows.
-const std::array<Card, 4> kPreviewCards{Card(Card::Suit::Diamond, Card::Value::VQ),
-                                        Card(Card::Suit::Club, Card::Value::VJ),
-                                        Card(Card::Suit::Heart, Card::Value::VK),
-                                        Card(Card::Suit::Spade, Card::Value::VA)};
+const std::array<Card, 4> kPreviewCards{
+    Card(Card::Suit::Diamond, Card::Value::VQ), Card(Card::Suit::Club, Card::Value::VJ),
+    Card(Card::Suit::Heart, Card::Value::VK), Card(Card::Suit::Spade, Card::Value::VA)};
 // The reveal starts a little below the cell's middle, where its cards are.
 constexpr Vec2 kRevealOffset{0, -1};
 
@@ -77,10 +76,12 @@ void CardFaceTableView::Start() {
 
   const auto& faces = *m_themeItemCardFace;
   auto target = std::ranges::find(faces, ItemStatus::Locked, &ThemeItem::status);
-  if (target == faces.end()) target = std::ranges::find(faces, ItemStatus::Selected, &ThemeItem::status);
+  if (target == faces.end())
+    target = std::ranges::find(faces, ItemStatus::Selected, &ThemeItem::status);
   m_tableView->ReloadData();
   if (target != faces.end()) {
-    m_tableView->ScrollToOffset(m_tableView->OffsetAtIndex(static_cast<int>(target - faces.begin())));
+    m_tableView->ScrollToOffset(
+        m_tableView->OffsetAtIndex(static_cast<int>(target - faces.begin())));
   }
 }
 
@@ -138,13 +139,15 @@ void BagCardFaceDialogCell::ResetData(bool unlocked, const CardGame::CardFaceThe
 }
 
 void BagCardFaceDialog::Show(ThemeItemCardFace& face) {
-  ShowDialog<BagCardFaceDialog>(UIDialogName::BagCardFaceDialog,
-                                [&](BagCardFaceDialog& dialog) { dialog.m_themeItemCardFace = &face; });
+  ShowDialog<BagCardFaceDialog>(UIDialogName::BagCardFaceDialog, [&](BagCardFaceDialog& dialog) {
+    dialog.m_themeItemCardFace = &face;
+  });
 }
 
 void BagCardFaceDialog::Start() {
   m_buttonClose->onClick.Add(this, [] { DismissDialog(UIDialogName::BagCardFaceDialog); });
-  m_uGridListView->SetCellRenderer([this](Object& cell, int index) { OnCellRenderer(cell, index); });
+  m_uGridListView->SetCellRenderer(
+      [this](Object& cell, int index) { OnCellRenderer(cell, index); });
   m_uGridListView->SetDataCount(ThemeItemCardFace::kCardCount);
 }
 
@@ -152,6 +155,6 @@ void BagCardFaceDialog::OnCellRenderer(Object& cell, int index) {
   if (!m_themeItemCardFace) return;
   cell.SetName(fmt::format("card{}", index));
   const auto details = m_themeItemCardFace->unlockedDetails();
-  cell.Get<BagCardFaceDialogCell>()->ResetData(details.at(index), m_themeItemCardFace->cardGameTheme(),
-                                               FaceUp(Card(index)));
+  cell.Get<BagCardFaceDialogCell>()->ResetData(
+      details.at(index), m_themeItemCardFace->cardGameTheme(), FaceUp(Card(index)));
 }

@@ -19,8 +19,8 @@ void AddPreviews(Object& fan, BagCardFaceCell& cell) {
   constexpr float kTurn = 8;
   for (int i = 0; i < 4; ++i) {
     const float offset = static_cast<float>(i) - 1.5f;
-    CardGame::CardUI& card = CardGame::AddCardPreview(fan, fmt::format("goCardUI{}", i),
-                                                      {offset * kStep, -std::abs(offset) * 10}, kPreviewWidth);
+    CardGame::CardUI& card = CardGame::AddCardPreview(
+        fan, fmt::format("goCardUI{}", i), {offset * kStep, -std::abs(offset) * 10}, kPreviewWidth);
     card.object().SetRotation({.z = -offset * kTurn});
     cell.m_goCardUI[static_cast<size_t>(i)] = card;
   }
@@ -41,15 +41,28 @@ Object& BuildFaceCell(Object& parent) {
   Object& fan = kit::Box(top, "fan", {.at = {40, -14}, .size = {420, 230}, .anchor = anchor::Left});
   AddPreviews(fan, cell);
 
-  cell.m_countText = kit::Label(top, "countText", {.at = {-170, 30}, .size = {220, 80}, .anchor = anchor::Right,
-                                                   .fontSize = kit::font::Title - 6, .color = color::Ink});
-  kit::Label(cell.m_countText->object(), "textCards", {.at = {0, -64}, .size = {220, 50},
-                                              .term = "cards unlocked", .fontSize = kit::font::Caption,
-                                              .color = color::SoftInk});
-  cell.m_buttonMinute = kit::IconButton(top, "buttonMinute", {.at = {-space::Gap, 50}, .anchor = anchor::Right, .icon = "cards"});
+  cell.m_countText = kit::Label(top, "countText",
+                                {.at = {-170, 30},
+                                 .size = {220, 80},
+                                 .anchor = anchor::Right,
+                                 .fontSize = kit::font::Title - 6,
+                                 .color = color::Ink});
+  kit::Label(cell.m_countText->object(), "textCards",
+             {.at = {0, -64},
+              .size = {220, 50},
+              .term = "cards unlocked",
+              .fontSize = kit::font::Caption,
+              .color = color::SoftInk});
+  cell.m_buttonMinute = kit::IconButton(
+      top, "buttonMinute", {.at = {-space::Gap, 50}, .anchor = anchor::Right, .icon = "cards"});
 
-  Object& mark = kit::Panel(top, "goSelectP", {.at = {-space::Gap, -60}, .size = {96, 96}, .anchor = anchor::Right,
-                                               .color = color::Sand, .radius = 48}).object();
+  Object& mark = kit::Panel(top, "goSelectP",
+                            {.at = {-space::Gap, -60},
+                             .size = {96, 96},
+                             .anchor = anchor::Right,
+                             .color = color::Sand,
+                             .radius = 48})
+                     .object();
   cell.m_goSelectP = mark;
   Object& tick = kit::Picture(mark, "round_green", {.size = {88, 88}, .name = "goSelect"}).object();
   kit::Icon(tick, "check", {.size = {54, 54}});
@@ -57,17 +70,28 @@ Object& BuildFaceCell(Object& parent) {
 
   Object& lock = kit::Panel(face, "lockObj", {.color = Color::Hex(0x10295a, 0.6f)}).object();
   kit::Picture(lock, "lock", {.at = {-120, 0}, .size = {130, 130}});
-  kit::Label(lock, "textLocked", {.at = {120, 0}, .size = {420, 120}, .term = "Unlock the face above first",
-                                  .fontSize = kit::font::Body, .color = color::White,
-                                  .lettering = kit::Lettering::Raised, .wrap = true});
+  kit::Label(lock, "textLocked",
+             {.at = {120, 0},
+              .size = {420, 120},
+              .term = "Unlock the face above first",
+              .fontSize = kit::font::Body,
+              .color = color::White,
+              .lettering = kit::Lettering::Raised,
+              .wrap = true});
   cell.m_lockObj = lock;
 
-  Object& tag = kit::Box(face, "newTagObj", {.at = {-6, -6}, .size = {110, 50}, .anchor = anchor::TopLeft});
+  Object& tag =
+      kit::Box(face, "newTagObj", {.at = {-6, -6}, .size = {110, 50}, .anchor = anchor::TopLeft});
   kit::Tag(tag, "textNew", {.size = {110, 50}, .term = "NEW", .color = color::Ribbon});
   cell.m_newTagObj = tag;
 
-  Button& price = kit::Button(face, "priceButton", {.at = {0, 26}, .size = {560, 104}, .anchor = anchor::Bottom,
-                                                     .label = "Unlock a card", .style = kit::Golden, .price = 0});
+  Button& price = kit::Button(face, "priceButton",
+                              {.at = {0, 26},
+                               .size = {560, 104},
+                               .anchor = anchor::Bottom,
+                               .label = "Unlock a card",
+                               .style = kit::Golden,
+                               .price = 0});
   cell.m_priceButton = price;
   cell.m_priceText = kit::PriceOf(price);
   return root;
@@ -76,7 +100,8 @@ Object& BuildFaceCell(Object& parent) {
 Object& BuildCardCell(Object& parent) {
   Object& root = kit::Box(parent, "card", {.size = {132, 190}});
   auto& cell = root.Add<BagCardFaceDialogCell>();
-  Object& lock = kit::Panel(root, "goLock", {.size = {124, 182}, .color = color::Sand, .radius = 12}).object();
+  Object& lock =
+      kit::Panel(root, "goLock", {.size = {124, 182}, .color = color::Sand, .radius = 12}).object();
   kit::Picture(lock, "lock", {.size = {64, 64}});
   cell.m_goLock = lock;
   cell.m_cardUI = CardGame::AddCardPreview(root, "cardUI", {}, 124);
@@ -129,8 +154,10 @@ Object& BuildCardFaceNewCommingPanel(Object& parent) {
   Object& front = kit::Box(card, "cardFace", {.size = {300, 440}});
   front.Add<Image>();
   animation.m_cardFaceContainerObj = front;
-  animation.m_imagePreview = kit::Picture(front, "coin", {.size = {300, 440}, .name = "imagePreview"});
-  animation.m_realShopCardTemplate = CardGame::AddCardPreview(front, "realShopCardTemplate", {}, 300);
+  animation.m_imagePreview =
+      kit::Picture(front, "coin", {.size = {300, 440}, .name = "imagePreview"});
+  animation.m_realShopCardTemplate =
+      CardGame::AddCardPreview(front, "realShopCardTemplate", {}, 300);
   card.Add<engine::Animator>().AddState("Flip", CardFlipClip());
   return root;
 }

@@ -142,9 +142,14 @@ std::optional<AllIAPDatas> AllIAPDatas::Decode(std::string_view bytes) {
   AllIAPDatas list;
   for (uint32_t i = 0; i < count && in.ok(); ++i) {
     switch (static_cast<Kind>(in.U8())) {
-      case Kind::CoinPack: list.datas.push_back(ReadEntry<IAPDataNormal>(in)); break;
-      case Kind::Bundle: list.datas.push_back(ReadEntry<IAPNoADBundle>(in)); break;
-      default: return std::nullopt;
+      case Kind::CoinPack:
+        list.datas.push_back(ReadEntry<IAPDataNormal>(in));
+        break;
+      case Kind::Bundle:
+        list.datas.push_back(ReadEntry<IAPNoADBundle>(in));
+        break;
+      default:
+        return std::nullopt;
     }
   }
   if (!in.ok() || !in.AtEnd()) return std::nullopt;

@@ -102,7 +102,8 @@ void IAPMgr::LoadCachedPurchasingDatas() {
 }
 
 void IAPMgr::SavePurchasingIAPs() const {
-  if (!m_purchasingIAPs.Write(PendingFile())) engine::LogWarning("The pending purchases stay as they were");
+  if (!m_purchasingIAPs.Write(PendingFile()))
+    engine::LogWarning("The pending purchases stay as they were");
 }
 
 void IAPMgr::AddPurchasingIAP(const IAPData& data) {

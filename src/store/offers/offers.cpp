@@ -55,7 +55,9 @@ void IAPBundleDialog::OnPurchaseSuccessed(const IAPData& data) {
   UIMgr::S().CloseUIDialog(UIDialogName::IAPBundleDialog);
 }
 
-void IAPBundleDialog::OnDestroy() { Purchases().Remove(this, &IAPBundleDialog::OnPurchaseSuccessed); }
+void IAPBundleDialog::OnDestroy() {
+  Purchases().Remove(this, &IAPBundleDialog::OnPurchaseSuccessed);
+}
 
 void IAPBundleBBanner::Start() {
   m_coinNumText->SetText(offers::BundleReward());

@@ -57,11 +57,13 @@ void CoinBar::CoinTokensFly(int coins, bool bShowText, Vec2 start, Action comple
 
 Object& BuildCoinBar(Object& parent, Vec2 at, Vec2 anchor) {
   namespace color = kit::color;
-  engine::Button& button = kit::BareButton(parent, "coinBar", {.at = at, .size = {330, 96}, .anchor = anchor});
+  engine::Button& button =
+      kit::BareButton(parent, "coinBar", {.at = at, .size = {330, 96}, .anchor = anchor});
   Object& face = kit::FaceOf(button);
   kit::Panel(face, "track", {.size = {300, 76}, .color = color::Glass, .radius = 38});
   auto& bar = button.object().Add<CoinBar>();
-  bar.m_imageCoin = kit::Picture(face, "coin", {.at = {0, 0}, .size = {96, 96}, .anchor = anchor::Left}).object();
+  bar.m_imageCoin =
+      kit::Picture(face, "coin", {.at = {0, 0}, .size = {96, 96}, .anchor = anchor::Left}).object();
   bar.m_sprCoin = kit::PictureSprite("coin");
   bar.m_textCoins = kit::Label(face, "textCoins",
                                {.at = {104, 0},

@@ -71,8 +71,9 @@ Button& AddBuyButton(Object& cell, std::string name, std::string priceName,
 }
 
 Object& AddSoldOut(Object& cell, std::string name) {
-  Object& mark = kit::Box(cell, std::move(name),
-                          {.at = {-space::Gap, 0}, .size = kBuyButtonSize, .anchor = anchor::Right});
+  Object& mark =
+      kit::Box(cell, std::move(name),
+               {.at = {-space::Gap, 0}, .size = kBuyButtonSize, .anchor = anchor::Right});
   kit::Tag(mark, "textSoldOut",
            {.size = {kBuyButtonSize.x, 74}, .term = "Sold out", .color = color::SoftInk});
   return mark;
@@ -104,7 +105,8 @@ struct VideoCell {
 };
 
 VideoCell AddVideoCell(Object& column) {
-  Object& cell = AddCell(column, {.name = "cellWatchVideo", .picture = "video", .title = "Free Coins"});
+  Object& cell =
+      AddCell(column, {.name = "cellWatchVideo", .picture = "video", .title = "Free Coins"});
   Text& reward = AddReward(cell, "textWatchReward");
   Button& watch = kit::Button(cell, "buttonWatchVideo",
                               {.at = {-space::Gap, 0},
@@ -127,15 +129,16 @@ Object& BuildCoinShopDialog(Object& parent) {
   auto dialog = kit::Dialog(parent, {.title = "Shop", .height = 1390});
   auto& shop = dialog.root.Add<CoinShopDialog>();
   shop.m_buttonClose = dialog.close;
-  Object& column = kit::Column(dialog.body, "offers",
-                               {.size = {kCellWidth, 1214}, .spacing = 20, .alignment = anchor::Top});
+  Object& column = kit::Column(
+      dialog.body, "offers", {.size = {kCellWidth, 1214}, .spacing = 20, .alignment = anchor::Top});
 
-  Object& bundle = AddCell(column, {.name = "cellSaleBundle", .picture = "gift", .title = "No Ads + Coins"},
-                           color::Sun);
+  Object& bundle = AddCell(
+      column, {.name = "cellSaleBundle", .picture = "gift", .title = "No Ads + Coins"}, color::Sun);
   kit::Badge(bundle, "badgeSale", "SALE", {-12, -12});
   shop.m_cellSaleBundle = bundle;
   shop.m_textIAPSaleBundleReward = AddReward(bundle, "textIAPSaleBundleReward");
-  shop.m_buttonSaleBundle = AddBuyButton(bundle, "buttonSaleBundle", "textIAPSaleBundlePrice", kit::Golden);
+  shop.m_buttonSaleBundle =
+      AddBuyButton(bundle, "buttonSaleBundle", "textIAPSaleBundlePrice", kit::Golden);
   shop.m_textIAPSaleBundlePrice = kit::LabelOf(*shop.m_buttonSaleBundle);
   shop.m_goIAPSaleBundleSoldOut = AddSoldOut(bundle, "goIAPSaleBundleSoldOut");
 
@@ -169,8 +172,8 @@ Object& BuildCoinShopDialog(Object& parent) {
 
   Object& restore = kit::Box(column, "goRestore", {.size = {kCellWidth, 96}});
   shop.m_goRestore = restore;
-  shop.m_buttonRestore = kit::Button(restore, "buttonRestore",
-                                     {.size = {420, 96}, .label = "Restore", .style = kit::Secondary});
+  shop.m_buttonRestore = kit::Button(
+      restore, "buttonRestore", {.size = {420, 96}, .label = "Restore", .style = kit::Secondary});
 
   Object& tests = kit::Row(column, "tests", {.size = {kCellWidth, 96}});
   shop.m_buttonTest = {AddTestButton(tests, "buttonTest0", "+100000"),
@@ -182,14 +185,17 @@ Object& BuildCoinShopNoIAPDialog(Object& parent) {
   auto dialog = kit::Dialog(parent, {.title = "Free Coins", .height = 1000});
   auto& shop = dialog.root.Add<CoinShopNoIAPDialog>();
   shop.m_buttonClose = dialog.close;
-  Object& column = kit::Column(dialog.body, "offers",
-                               {.size = {kCellWidth, 824}, .spacing = 24, .alignment = anchor::Top});
+  Object& column = kit::Column(
+      dialog.body, "offers", {.size = {kCellWidth, 824}, .spacing = 24, .alignment = anchor::Top});
   Object& stage = kit::Box(column, "stage", {.size = {kCellWidth, 300}});
   kit::Shine(stage, {.size = {420, 420}});
   kit::Bob(kit::Picture(stage, "video", {.size = {250, 250}}).object());
   kit::Label(column, "textInvite",
-             {.size = {kCellWidth, 110}, .term = "Watch a short video and the coins are yours",
-              .fontSize = kit::font::Body, .color = color::SoftInk, .wrap = true});
+             {.size = {kCellWidth, 110},
+              .term = "Watch a short video and the coins are yours",
+              .fontSize = kit::font::Body,
+              .color = color::SoftInk,
+              .wrap = true});
   const VideoCell video = AddVideoCell(column);
   shop.m_cellWatchVideo = video.cell;
   shop.m_buttonWatchVideo = video.button;

@@ -15,18 +15,23 @@ using ItemStatus = ThemeItem::ItemStatus;
 using CardGameType = CardGame::Theme::Type;
 
 const std::string& TypeName(ItemType type) {
-  static const std::array<std::string, 5> kNames{"Background", "Effect", "WinAnimation",
-                                                  "CardFace", "CardBack"};
+  static const std::array<std::string, 5> kNames{"Background", "Effect", "WinAnimation", "CardFace",
+                                                 "CardBack"};
   return kNames.at(static_cast<size_t>(type));
 }
 
 CardGameType CardGameTypeOf(ItemType type) {
   switch (type) {
-    case ItemType::Background: return CardGameType::TableBg;
-    case ItemType::Effect: return CardGameType::TableEffect;
-    case ItemType::WinAnimation: return CardGameType::WinAnimation;
-    case ItemType::CardFace: return CardGameType::CardFace;
-    default: return CardGameType::CardBack;
+    case ItemType::Background:
+      return CardGameType::TableBg;
+    case ItemType::Effect:
+      return CardGameType::TableEffect;
+    case ItemType::WinAnimation:
+      return CardGameType::WinAnimation;
+    case ItemType::CardFace:
+      return CardGameType::CardFace;
+    default:
+      return CardGameType::CardBack;
   }
 }
 
@@ -35,11 +40,16 @@ const std::vector<std::string>& OrdersOf(ItemType type) {
   const auto defines = GameDefines::S();
   if (!defines) return kNone;
   switch (type) {
-    case ItemType::Background: return defines->themeBackgroundInfo.orders;
-    case ItemType::Effect: return defines->themeEffectInfo.orders;
-    case ItemType::WinAnimation: return defines->themeWinAnimationInfo.orders;
-    case ItemType::CardFace: return defines->themeCardFaceInfo.orders;
-    default: return defines->themeCardBackInfo.orders;
+    case ItemType::Background:
+      return defines->themeBackgroundInfo.orders;
+    case ItemType::Effect:
+      return defines->themeEffectInfo.orders;
+    case ItemType::WinAnimation:
+      return defines->themeWinAnimationInfo.orders;
+    case ItemType::CardFace:
+      return defines->themeCardFaceInfo.orders;
+    default:
+      return defines->themeCardBackInfo.orders;
   }
 }
 
@@ -185,7 +195,8 @@ Theme::WinAnimations& Theme::GetAllWinAnimations() {
     const std::vector<int> noPrices;
     const auto& prices = defines ? defines->themeWinAnimationInfo.prices : noPrices;
     for (ThemeItemWinAnimation& item : *m_winAnimations) {
-      if (!prices.empty()) item.price = prices[std::min<ptrdiff_t>(item.index, std::ssize(prices) - 1)];
+      if (!prices.empty())
+        item.price = prices[std::min<ptrdiff_t>(item.index, std::ssize(prices) - 1)];
     }
   }
   return *m_winAnimations;
@@ -245,7 +256,9 @@ void Theme::SetSelectedCardFace(ThemeItemCardFace* item, bool forceUnlock) {
   SelectOwned(GetAllCardFaces(), item, forceUnlock);
 }
 
-bool Theme::GetBackgroundsHasNew() { return AnyWith(GetAllBackgrounds(), ItemStatus::NewAvailable); }
+bool Theme::GetBackgroundsHasNew() {
+  return AnyWith(GetAllBackgrounds(), ItemStatus::NewAvailable);
+}
 bool Theme::GetEffectHasNew() { return AnyWith(GetAllEffects(), ItemStatus::NewAvailable); }
 bool Theme::GetCardBackHasNew() { return AnyWith(GetAllCardBacks(), ItemStatus::NewAvailable); }
 bool Theme::GetThemeHasNewV() {

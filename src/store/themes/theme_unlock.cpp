@@ -143,7 +143,8 @@ void Theme::LoadCurrentCardFaceUnlockedInfo() {
   // A full mask is never stored: the last card moves on to the next face.
   if (count == 0 || count >= kCardCount) return;
   for (int card = 0; card < kCardCount; ++card) {
-    const int bit = card < kFirstHalfCards ? (*first >> card) : (*second >> (card - kFirstHalfCards));
+    const int bit =
+        card < kFirstHalfCards ? (*first >> card) : (*second >> (card - kFirstHalfCards));
     m_unlockingCardFaceUnlockedDetails[card] = (bit & 1) == 1;
   }
   m_unlockingCardFaceUnlockedNums = count;
@@ -216,7 +217,8 @@ int Theme::randomIndex() {
 int Theme::ChooseCardOn(const CardGame::Spider::Table& table) {
   m_listCardsIndex.clear();
   int index = -1;
-  for (const CardGame::Pile& pile : table.collection.piles) AddUnlockCard(pile.cards, true, true, 0);
+  for (const CardGame::Pile& pile : table.collection.piles)
+    AddUnlockCard(pile.cards, true, true, 0);
   if (TryRandomIndex(index)) return index;
   for (const CardGame::Pile& pile : table.tableau.piles) AddUnlockCard(pile.cards, true, true, 0);
   if (TryRandomIndex(index)) return index;
