@@ -84,6 +84,7 @@ void ResultDialog::Start() {
   m_goDefeatGroup->SetActive(false);
   ShowMoreGames();
   ShowButtons();
+  FitPanel();
   PlayAppear();
   After(0.5f, [] { SFXMgr::S().Effect(EffectSound::GameResult); });
 }
@@ -163,6 +164,15 @@ void ResultDialog::ShowButtons() {
                                     wins >= Defines().kShareLevelInResult &&
                                     !m_goBrainGroup->IsActive());
   ChooseVideoButton();
+}
+
+void ResultDialog::FitPanel() {
+  float hidden = 0;
+  for (const Ref<Object>& group : {m_goBrainGroup, m_goMoreGameGroup}) {
+    if (!group->IsActive()) hidden += group->Size().y + m_groupSpacing;
+  }
+  Object& panel = *m_rtPanel;
+  panel.SetSize({panel.Size().x, panel.Size().y - hidden});
 }
 
 void ResultDialog::ChooseVideoButton() {
