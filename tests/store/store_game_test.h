@@ -1,32 +1,17 @@
 #pragma once
 
-#include "app/game_defines.h"
-#include "app/start_game.h"
-#include "engine/ui/canvas.h"
-#include "profile/data_mgr.h"
 #include "support/game_test.h"
 #include "ui/ui_mgr.h"
 
-// The store's screens in the real game's start, over a table's background, before the game's
-// own scenes exist to host them.
+// The store's screens over the real game's first deal.
 class StoreGameTest : public GameTest {
  protected:
-  StoreGameTest() {
-    m_options.start = [] {
-      StartGame();
-      DataMgr::S().Reset();
-      BuildGameDefines(Scene::Root());
-      Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
-      Object& table = canvas.AddChild("table");
-      table.Stretch();
-      table.Add<Image>(LoadSprite("tables/felt/card_bg_l"));
-      UIMgr::S().uiCanvas = canvas;
-    };
-  }
-
-  // Runs `open` inside the game and lets the screen settle.
+  // Runs `open` inside the game, once its first deal is dealt, and lets the screen settle.
   void Open(const std::function<void()>& open, std::string_view name) {
-    driver();
+    if (!IsOpen("GamePage")) {
+      WaitUntilOpen("GamePage");
+      Wait(4);
+    }
     open();
     WaitUntilOpen(name);
     Wait(0.6);
