@@ -5,6 +5,7 @@
 #include "game/menus/button_mode.h"
 #include "game/menus/in_game_mode_dialog.h"
 #include "game/menus/pause_panel.h"
+#include "game/menus/shuffle_dialog.h"
 #include "game/screens_fixture.h"
 #include "platform/records/ad_info.h"
 #include "profile/player.h"
@@ -113,6 +114,37 @@ TEST_F(MenusTest, TheDeveloperMenuShowsOnlyTheActionsWhoseSwitchIsOn) {
   Tap("TestDialog/buttonExpConfirm");
   EXPECT_EQ(engine::App::settings().targetFrameRate, 120);
   EXPECT_TRUE(IsOpen("TestDialog"));
+}
+
+TEST_F(MenusTest, TheFirstShuffleIsFreeAndLaterOnesAreBought) {
+  WriteSdkConfig(R"({"ads": false})");
+  LaunchWithScreens();
+  int used = 0;
+  const auto open = [&] {
+    ShuffleDialog::Show([&] { ++used; });
+    Wait(1);
+  };
+  open();
+  EXPECT_TRUE(Exists("ShuffleDialog/buttonUse"));
+  EXPECT_FALSE(Exists("ShuffleDialog/buttonCoin"));
+  TapWhenReady("ShuffleDialog/buttonUse");
+  EXPECT_EQ(used, 1);
+  EXPECT_FALSE(DataMgr::S().adInfo().firstOfShuffle());
+
+  ThePlayer().SetCoins(99);
+  open();
+  EXPECT_FALSE(Exists("ShuffleDialog/buttonUse"));
+  TapWhenReady("ShuffleDialog/buttonCoin");
+  WaitUntilOpen("CoinShopDialog");
+  EXPECT_EQ(ThePlayer().coins(), 99);
+  UIMgr::S().CloseUIDialog(UIDialogName::CoinShopDialog);
+
+  ThePlayer().SetCoins(100);
+  TapWhenReady("ShuffleDialog/buttonCoin");
+  EXPECT_EQ(ThePlayer().coins(), 0);
+  EXPECT_FALSE(Exists("ShuffleDialog/buttonClose")) << "paid for: only Use is left";
+  TapWhenReady("ShuffleDialog/buttonUse");
+  EXPECT_EQ(used, 2);
 }
 
 TEST(ButtonModeTest, TheFlightCurvesUpwardsAndEndsOnItsTarget) {
