@@ -5,6 +5,7 @@
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
+#include "game/menus/button_mode.h"
 #include "seeds/replay.h"
 #include "seeds/solver.h"
 #include "support/game_test.h"
@@ -88,6 +89,7 @@ class GameFlowJourney : public GameTest {
     }
     if (acceptAutoComplete) {
       EXPECT_FALSE(Exists("buttonUndo")) << "the bar goes while the deal plays itself";
+      EXPECT_TRUE(ButtonMode::S()->bDisable);
       WaitUntil([&] { return !playing(); }, 60);
     }
     ASSERT_FALSE(playing()) << "the deal is still in play";
