@@ -2,6 +2,7 @@
 #include "game/game_control_bar.h"
 #include "game/game_page.h"
 #include "game/game_status_bar.h"
+#include "game/menus/button_mode.h"
 #include "game/top_bar.h"
 #include "ui/kit/kit.h"
 
@@ -60,6 +61,8 @@ Object& BuildGameStatusBar(Object& parent) {
       kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
   bar.m_textTestInfo =
       kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
+  // The deal's progress ring, at the left of the readings.
+  BuildButtonMode(container, {space::Gap, -kStripTop}, anchor::TopLeft);
   // Shows only with the developer switch.
   BuildButtonTest(container, {space::Gap, -kStripTop - kStripHeight - space::Gap}, anchor::TopLeft);
   root.SetActive(false);

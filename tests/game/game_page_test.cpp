@@ -1,6 +1,7 @@
 #include "game/game_page.h"
 
 #include "game/game_mgr.h"
+#include "game/menus/button_mode.h"
 #include "support/game_test.h"
 #include "ui/ui_mgr.h"
 
@@ -16,13 +17,16 @@ class GamePageTest : public GameTest {
 };
 
 // An auto-completion that stops short leaves the deal in play, and the player needs the bar back.
-TEST_F(GamePageTest, TheControlBarComesBackWhenTheDealIsPlayableAgain) {
+TEST_F(GamePageTest, TheControlBarAndTheModeButtonComeBackWhenTheDealIsPlayableAgain) {
   LaunchToPage();
+  // As while the deal plays itself.
   ObjectAt("gameControlBar").SetActive(false);
+  ButtonMode::S()->bDisable = true;
   ASSERT_EQ(Playing().status(), GameMgr::Round::Status::Playing);
   GameMgr::S()->playingTableUI->moveCallback();
   RunFrames();
   EXPECT_TRUE(Exists("buttonUndo"));
+  EXPECT_FALSE(ButtonMode::S()->bDisable);
 }
 
 TEST_F(GamePageTest, DialogsOverTheTableStopItsClockUntilTheLastCloses) {

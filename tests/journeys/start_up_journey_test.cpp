@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "framework/defines/game_defines.h"
 #include "game/game_mgr.h"
+#include "game/loading_scene.h"
 #include "support/game_test.h"
 
 namespace {
@@ -75,6 +76,19 @@ TEST_F(StartUpJourney, ALaterPassThroughTheLoadingSceneRepeatsOnlyWhatEveryPassD
   EXPECT_EQ(GameMgr::S()->playingRound()->defaultDatas(), deal);
   EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 1);
   EXPECT_TRUE(GameMgr::S()->isResumedRound());
+}
+
+TEST_F(StartUpJourney, ASceneChangeBehindTheCoverIsAskedForOnlyOnceAtATime) {
+  Launch();
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  Calls();
+  LoadingTransition::LoadSceneAsync("loading");
+  LoadingTransition::LoadSceneAsync("loading");
+  EXPECT_TRUE(IsOpen("SceneTransition"));
+  Wait(1);
+  EXPECT_EQ(Calls("onGameEvent").size(), 1u) << "one pass through the loading scene";
+  EXPECT_FALSE(IsOpen("SceneTransition"));
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
 }
 
 }  // namespace
