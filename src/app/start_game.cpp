@@ -1,9 +1,12 @@
 #include "app/start_game.h"
 
-#include "app/table_scene.h"
+#include "app/game_defines.h"
 #include "cardgame/themes/card_game_resources.h"
+#include "engine/scene/scene.h"
+#include "game/loading_scene.h"
 #include "platform/crash_reporter.h"
 #include "sandbox/sandbox.h"
+#include "store/iap/iap_mgr.h"
 #include "ui/components/art_text.h"
 #include "ui/kit/labels.h"
 
@@ -17,5 +20,8 @@ void InstallGameServices() {
 
 void StartGame() {
   InstallGameServices();
-  OpenTableScene();
+  // Before the first scene, so that no answer of the billing side goes unheard.
+  IAPMgr::S();
+  RegisterGameScenes(BuildGameDefines, BuildVariantGameDefines);
+  engine::Scene::LoadAsync("loading");
 }
