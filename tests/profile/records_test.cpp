@@ -14,9 +14,9 @@
 
 namespace {
 
-class RecordsTest : public EngineTest {
+class ProfileRecordsTest : public EngineTest {
  protected:
-  RecordsTest() { sandbox::Install(); }
+  ProfileRecordsTest() { sandbox::Install(); }
 
   static DataMgr& Data() { return DataMgr::S(); }
   static std::string Stored(std::string_view key) { return PlayerPrefsMgr::GetString(key); }
@@ -31,7 +31,7 @@ TEST(LevelTableTest, LevelsBeginAtTheirThresholdsAndGoOnInLastSteps) {
   for (const auto& [level, exp] : starts) EXPECT_EQ(table.StartOf(level), exp) << level;
 }
 
-TEST_F(RecordsTest, AWinALossAndATieFillTheThreeRows) {
+TEST_F(ProfileRecordsTest, AWinALossAndATieFillTheThreeRows) {
   Record& record = Data().record();
   record.AddNewRecord(true, 0, 1200, 95, 300);
   const Record::RoundRecord& last = record.GetRoundRecord(0);
@@ -48,7 +48,7 @@ TEST_F(RecordsTest, AWinALossAndATieFillTheThreeRows) {
   EXPECT_EQ(record.lastRound(), 0);
 }
 
-TEST_F(RecordsTest, ANewDayClearsTodayAndAnEraseClearsAll) {
+TEST_F(ProfileRecordsTest, ANewDayClearsTodayAndAnEraseClearsAll) {
   Record& record = Data().record();
   record.AddNewRecord(true, 2, 900, 120, 500);
   record.OnNewDay();
@@ -60,7 +60,7 @@ TEST_F(RecordsTest, ANewDayClearsTodayAndAnEraseClearsAll) {
   EXPECT_EQ(record.lastRound(), 0);
 }
 
-TEST_F(RecordsTest, ADamagedRowReadsAsNew) {
+TEST_F(ProfileRecordsTest, ADamagedRowReadsAsNew) {
   for (const char* bad : {"1,2,3,4,5", "a,b,c,d,e,f", "1,2,3,4,5,6,7", ""}) {
     PlayerPrefsMgr::SetString("Record_history_1", bad, true);
     Data().Reset();
@@ -71,7 +71,7 @@ TEST_F(RecordsTest, ADamagedRowReadsAsNew) {
   }
 }
 
-TEST_F(RecordsTest, ATierGainsByWinsAndLosesALevelByALoss) {
+TEST_F(ProfileRecordsTest, ATierGainsByWinsAndLosesALevelByALoss) {
   const JsonNode row = JsonNode::Parse(
       R"({"index": 9, "name": "T", "winExp": 10, "combExp": 15, "defaultExp": 20, "start": 4,
           "implicitDifficultyIds": "1,2,3,4,5", "randomConfig": "3:20;4:80"})");
@@ -91,7 +91,7 @@ TEST_F(RecordsTest, ATierGainsByWinsAndLosesALevelByALoss) {
   EXPECT_NEAR(tier.increasedProgress, 0.05f, 1e-5);
 }
 
-TEST_F(RecordsTest, TheDayAndTheDataVersionAreCheckedOnReset) {
+TEST_F(ProfileRecordsTest, TheDayAndTheDataVersionAreCheckedOnReset) {
   Data().Reset();
   EXPECT_EQ(Stored("DataMgr_LastVersion"), "1.0.0");
   const int today = PlayerPrefsMgr::GetInt("DataMgr_PreDay");
@@ -111,7 +111,7 @@ TEST_F(RecordsTest, TheDayAndTheDataVersionAreCheckedOnReset) {
   EXPECT_EQ(Stored("DataMgr_LastVersion"), "1.0.0");
 }
 
-TEST_F(RecordsTest, ADamagedSuitCountOrSpeedReadsAsItsDefault) {
+TEST_F(ProfileRecordsTest, ADamagedSuitCountOrSpeedReadsAsItsDefault) {
   for (const int stored : {-1, 4, 99}) {
     PlayerPrefsMgr::SetInt("Setting_suit", stored, true);
     PlayerPrefsMgr::SetInt("Setting_animationSpeed", stored, true);
@@ -122,7 +122,7 @@ TEST_F(RecordsTest, ADamagedSuitCountOrSpeedReadsAsItsDefault) {
   EXPECT_EQ(Data().settings().suit(), 3);
 }
 
-TEST_F(RecordsTest, AnEmptyRemoteABListGivesTheFirstVersion) {
+TEST_F(ProfileRecordsTest, AnEmptyRemoteABListGivesTheFirstVersion) {
   ASSERT_TRUE(engine::WriteFile(m_folder.Path() / "sdk" / "config.json",
                                 R"({"remote": {"08_ABVersionOriginal": "[]"}})"));
   Restart();

@@ -8,16 +8,8 @@
 #include <functional>
 #include <map>
 
-#include "app/game_defines.h"
-#include "cardgame/themes/card_game_resources.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "framework/defines/game_defines.h"
-#include "platform/services/ny_push.h"
-#include "profile/data_mgr.h"
-#include "sandbox/sandbox.h"
 #include "support/game_test.h"
-#include "ui/components/art_text.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/dialogs/loading_indicator.h"
 #include "ui/dialogs/text_dialog.h"
@@ -27,31 +19,11 @@
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
-// The tasks that reschedule the notifications are not part of the game yet. Weak, so that the real
-// one takes its place as soon as it exists; the gallery never changes a switch.
-__attribute__((weak)) void NyPush::RefreshNotification() {}
-
 namespace {
 
 constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill within this.
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
-
-// What the game's start does for its templates, without its scenes: the gallery is the scene.
-void StartGallery() {
-  sandbox::Install();
-  kit::RegisterInlinePictures();
-  ArtText::RegisterResources();
-  CardGame::RegisterCardGameResources();
-  DataMgr::S();
-
-  Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
-  Object& table = canvas.AddChild("Table");
-  table.SetAnchors(anchor::BottomLeft, anchor::TopRight);
-  table.Add<Image>(LoadSprite("tables/felt/card_bg_l"));
-  BuildGameDefines(Scene::Root());
-  UIMgr::S().Reset();
-  UIMgr::S().uiCanvas = canvas;
-}
+constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -94,9 +66,11 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
 
 class GalleryTest : public GameTest {
  protected:
+  // Over the real game, so that every element finds the scene, table and page it expects.
   GalleryTest() {
-    m_options.start = StartGallery;
     Launch();
+    WaitUntilOpen("GamePage");
+    Wait(kDealSeconds);
   }
 
   GameDefines& Defines() { return *GameDefines::S(); }
@@ -145,9 +119,12 @@ class GalleryTest : public GameTest {
 TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
   UIMgr& ui = UIMgr::S();
   const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
-  OpenEach(
-      Defines().m_allUIPages, [&](UIPageName name) { ui.PushUIPage(name, false); },
-      [&](UIPageName) { ui.PopUIPage(false); }, isOpen);
+  // The game page is the only page, and it is open already.
+  for (const UIPageNameGroup& group : Defines().m_allUIPages) {
+    const std::string name(NameOf(group.name));
+    EXPECT_TRUE(IsOpen(name)) << name;
+    Inspect(name, 0);
+  }
   OpenEach(
       Defines().m_allUIDialogs, [&](UIDialogName name) { ui.OpenUIDialog(name); },
       [&](UIDialogName name) { ui.CloseUIDialog(name); }, isOpen);
