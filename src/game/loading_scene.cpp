@@ -1,9 +1,8 @@
 #include "game/loading_scene.h"
 
-#include <fmt/format.h>
-
 #include "engine/app.h"
 #include "framework/events/event_system.h"
+#include "framework/json/json_writer.h"
 #include "framework/logging/debug_logger.h"
 #include "framework/prefs/player_prefs_mgr.h"
 #include "game/game_mgr.h"
