@@ -32,7 +32,7 @@ constexpr int kNewPlayerWins = 1;
 std::string DeviceExtra() {
   if (DataMgr::S().player().totalWinCount() > kNewPlayerWins) return {};
   const auto& device = engine::App::Device();
-  return fmt::format(R"({{"os_info":"{}","os_type":"{}"}})", device.operatingSystem, device.model);
+  return JsonObject{{"os_info", device.operatingSystem}, {"os_type", device.model}}.ToJson();
 }
 
 }  // namespace
