@@ -6,9 +6,11 @@
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
 #include "game/menus/button_mode.h"
+#include "profile/player.h"
 #include "seeds/replay.h"
 #include "seeds/solver.h"
 #include "support/game_test.h"
+#include "ui/ui_mgr.h"
 #include "ui/ui_names.h"
 
 namespace {
@@ -377,6 +379,28 @@ TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
     EXPECT_EQ(PrefInt("Player_coins"), 0);
     Quit();
   }
+}
+
+// A wand armed with coins whose dialog went without it leaves no price behind for the next one.
+TEST_F(GameFlowJourney, AFreeWandAfterAnUnusedBoughtOneCostsNothing) {
+  WriteSdkConfig(R"({"ads": false})");
+  PresetPref(kSave, StuckDealRecord());
+  PresetPref("Player_coins", 100);
+  PresetPref("AdInfo_firstOfMagicDead", 0);
+  Launch();
+  WaitUntilOpen("MagicWandDialog");
+  TapWhenReady("MagicWandDialog/buttonCoin");
+  RunFrames(2);
+  ASSERT_EQ(DataMgr::S().player().useCoinMagic, 100);
+  UIMgr::S().CloseUIDialog(UIDialogName::MagicWandDialog);
+  WaitUntilClosed("MagicWandDialog");
+
+  TapWhenReady("buttonMagic");
+  WaitUntilOpen("MagicWandDialog");
+  TapWhenReady("MagicWandDialog/buttonUse");
+  WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+  WaitUntilSettled();
+  EXPECT_EQ(PrefInt("Player_coins"), 100);
 }
 
 }  // namespace
