@@ -58,6 +58,7 @@ void BuildLoadingScene(Object& root, Template gameDefines, Template variantGameD
   auto& loading = root.AddChild("LoadingScene").Add<LoadingScene>();
   loading.m_gameDefinesTemplate = std::move(gameDefines);
   loading.m_gameDefinesVariantTemplate = std::move(variantGameDefines);
+  AddFrameRateMeters(root);
 }
 
 void RegisterGameScenes(Template gameDefines, Template variantGameDefines) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "framework/defines/game_defines.h"
+#include "framework/screen/frame_rate.h"
 #include "game/game_mgr.h"
 #include "game/loading_scene.h"
 #include "support/game_test.h"
@@ -66,6 +67,25 @@ TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
   const auto states = Calls("onGameEvent");
   ASSERT_EQ(states.size(), 1u);
   EXPECT_EQ(std::get<std::string>(states[0].args.at(0)), "launch");
+}
+
+// Both scenes measure the frame rate, and show it only with the developer switch.
+TEST_F(StartUpJourney, EachSceneMeasuresTheFrameRateAndShowsItOnlyWithItsSwitch) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    WriteSdkConfig(on ? R"({"testSwitches": ["Fps"]})" : "{}");
+    Launch();
+    RunFrames(2);
+    ASSERT_EQ(Scene::CurrentName(), "loading");
+    EXPECT_TRUE(Scene::FindComponent<CalculateFPS>());
+    EXPECT_EQ(bool(Scene::FindComponent<FPSDisplay>()), on);
+    WaitUntilOpen("GamePage");
+    EXPECT_TRUE(Scene::FindComponent<CalculateFPS>());
+    EXPECT_EQ(bool(Scene::FindComponent<FPSDisplay>()), on);
+    Wait(7);
+    EXPECT_EQ(Pref<float>("GameInfo_averageFps"), 60.0f) << "the steady rate of the driver";
+    Quit();
+  }
 }
 
 // As after a language change: the platform is not started again, the defines stay, the game
