@@ -88,6 +88,19 @@ TEST_F(StartUpJourney, EachSceneMeasuresTheFrameRateAndShowsItOnlyWithItsSwitch)
   }
 }
 
+TEST_F(StartUpJourney, TheLogIsCopiedToAFileOnlyWithItsSwitch) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    WriteSdkConfig(on ? R"({"testSwitches": ["DebuggerLog"]})" : "{}");
+    std::filesystem::remove(DataFolder() / "outLog.txt");
+    Launch();
+    WaitUntilOpen("GamePage");
+    engine::LogInfo("on the table");
+    Quit();
+    EXPECT_EQ(std::filesystem::exists(DataFolder() / "outLog.txt"), on);
+  }
+}
+
 // As after a language change: the platform is not started again, the defines stay, the game
 // starts afresh and resumes the deal that was in play.
 TEST_F(StartUpJourney, ALaterPassThroughTheLoadingSceneRepeatsOnlyWhatEveryPassDoes) {
