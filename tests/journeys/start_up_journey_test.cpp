@@ -4,6 +4,7 @@
 #include "game/game_mgr.h"
 #include "game/loading_scene.h"
 #include "support/game_test.h"
+#include "ui/ui_mgr.h"
 
 namespace {
 
@@ -138,6 +139,36 @@ TEST_F(StartUpJourney, ASceneChangeBehindTheCoverIsAskedForOnlyOnceAtATime) {
   EXPECT_EQ(Calls("onGameEvent").size(), 1u) << "one pass through the loading scene";
   EXPECT_FALSE(IsOpen("SceneTransition"));
   WaitUntil([&] { return IsTappable("buttonUndo"); });
+}
+
+// The fading cover pauses, loads once however often it is asked, fades away and can be used again.
+TEST_F(StartUpJourney, TheFadingCoverLoadsOnceFadesAwayAndCoversAgainNextTime) {
+  Launch();
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  UIMgr::S().OpenGlobalControl(UIGlobalControlName::SceneTransition);
+  auto& transition = *Scene::FindComponent<LoadingTransition>();
+  Image& cover = *transition.m_imageBackground;
+  const Color coverColor = cover.GetColor();
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Calls();
+    transition.LoadSceneWithFade("loading");
+    transition.LoadSceneWithFade("loading");
+    EXPECT_EQ(cover.GetColor(), coverColor);
+    EXPECT_TRUE(cover.object().IsActiveInHierarchy());
+    Wait(0.1);
+    EXPECT_EQ(Scene::CurrentName(), "game") << "a moment's pause before the load";
+    WaitUntil([&] { return Scene::CurrentName() == "loading"; });
+    EXPECT_TRUE(transition.isLoading());
+    Wait(0.3);
+    EXPECT_FALSE(transition.isLoading());
+    EXPECT_FALSE(IsOpen("SceneTransition"));
+    EXPECT_FALSE(cover.object().IsActive());
+    for (const Ref<Image>& icon : transition.m_icons) EXPECT_FALSE(icon->object().IsActive());
+    EXPECT_EQ(Calls("onGameEvent").size(), 1u) << "one pass through the loading scene";
+    WaitUntil([&] { return IsTappable("buttonUndo"); });
+    UIMgr::S().OpenGlobalControl(UIGlobalControlName::SceneTransition);
+  }
 }
 
 }  // namespace
