@@ -1,13 +1,16 @@
 #include "engine/scene/time.h"
+#include "engine/ui/slider.h"
 #include "framework/events/event_system.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/screens_fixture.h"
 #include "game/win/best_score_dialog.h"
+#include "game/win/exp_bar.h"
 #include "game/win/result_dialog.h"
 #include "game/win/result_reward_dialog.h"
 #include "game/win/win_banner.h"
+#include "platform/records/ad_info.h"
 #include "profile/difficulty.h"
 #include "profile/player.h"
 #include "profile/record.h"
@@ -171,6 +174,53 @@ TEST_F(WinFlowTest, TheChestCountsToSevenFoldAndOnlyThenOffersItsButtons) {
   TapWhenReady("ResultRewardDialog/buttonClose");
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(ThePlayer().coins(), coins);
+}
+
+// Level 2 begins at 10 experience and level 3 at 30.
+TEST_F(WinFlowTest, TheBarCrossesOneLevelSmoothlyAndJumpsTwo) {
+  LaunchWithScreens();
+  ThePlayer().SetTotalExp(5);
+  const Template build = [](Object& parent) -> Object& {
+    return BuildExpBar(parent, "testBar", {}, anchor::Center).object();
+  };
+  ExpBar& bar = *Instantiate(build, *UIMgr::S().uiCanvas).Get<ExpBar>();
+  RunFrames();
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.1");
+  const engine::Slider& slider = *bar.m_sliderExp;
+  EXPECT_FLOAT_EQ(slider.Value(), 0.5f);
+
+  int done = 0;
+  bar.IncreaseExpAnimated(10, 1, [&] { ++done; });
+  Wait(0.25);
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.1") << "still filling the old level";
+  Wait(1);
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.2");
+  EXPECT_NEAR(slider.Value(), 0.25f, 0.01f);
+  EXPECT_EQ(done, 1);
+
+  bar.IncreaseExpAnimated(30, 1, [&] { ++done; });
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.3") << "two levels jump at once";
+  EXPECT_EQ(done, 2);
+}
+
+TEST_F(WinFlowTest, DoneHandsAnUnwatchedHighValueOfferOverToTheChest) {
+  LaunchWithScreens();
+  ThePlayer().SetTotalWinCount(5);  // Placement 42 opens at level 6.
+  ThePlayer().SetUndisplayedCoins(25);
+  std::vector<bool> closed;
+  ResultDialog::Show([&](bool done) { closed.push_back(done); });
+  WaitUntilOpen("Sandbox");
+  Tap("540,960");  // The result's interstitial closes at a tap.
+  WaitUntilClosed("Sandbox");
+  Wait(2.5);
+  ASSERT_EQ(TextOf("ResultDialog/textFreeMultiple"), "x7") << "a video for placement 42 is ready";
+  TapWhenReady("ResultDialog/buttonDone");
+  WaitUntilOpen("ResultRewardDialog");
+  EXPECT_FALSE(IsOpen("ResultDialog"));
+  EXPECT_EQ(DataMgr::S().adInfo().countTimesOfResultBox(), 0);
+  TapWhenReady("ResultRewardDialog/buttonClose", 8);
+  EXPECT_THAT(closed, ElementsAre(true));
+  EXPECT_EQ(ThePlayer().undisplayedCoins(), 0) << "the chest's close clears the unflown coins";
 }
 
 TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
