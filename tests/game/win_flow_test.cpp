@@ -118,6 +118,25 @@ TEST_F(WinFlowTest, TheBestScoreDialogWaitsForTheEndOfTheWinAnimation) {
   EXPECT_FALSE(IsOpen("BestScoreDialog"));
 }
 
+TEST_F(WinFlowTest, FromTheSecondWinATapSkipsTheExperienceFlight) {
+  LaunchWithScreens();
+  std::vector<size_t> refreshes;  // The parameter counts of RefreshExp.
+  Korva::EventSystem::S().Register(
+      UICommonMessage::RefreshExp, &m_bar,
+      [&](int, const Korva::EventArgs& args) { refreshes.push_back(args.size()); });
+  for (const int wins : {1, 2}) {
+    refreshes.clear();
+    ThePlayer().SetTotalWinCount(wins);
+    BestScoreDialog::Show({});
+    Wait(0.5);
+    Tap("540,1500");
+    Wait(2);
+    EXPECT_THAT(refreshes, ElementsAre(wins == 1 ? 2u : 0u)) << wins;
+    Korva::EventSystem::S().Send(UICommonMessage::TopBarHide);
+    WaitUntilClosed("BestScoreDialog");
+  }
+}
+
 // Leaving at once must not lose the reward of a completed top tier.
 TEST_F(WinFlowTest, TheTopTierPaysBeforeItsAnimation) {
   LaunchWithScreens();
