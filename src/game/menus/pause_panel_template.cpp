@@ -115,6 +115,14 @@ Object& BuildPausePanel(Object& parent) {
   Object& stage =
       kit::Box(dialog.body, "stage", {.at = {0, -10}, .size = {560, 380}, .anchor = anchor::Top});
   kit::Bob(kit::Picture(stage, "game/pause", {.size = {500, 350}}).object(), 8);
+  kit::Label(dialog.body, "textInfo",
+             {.at = {0, -400},
+              .size = {720, 110},
+              .anchor = anchor::Top,
+              .term = "PauseInfo",
+              .fontSize = kit::font::Body,
+              .color = color::SoftInk,
+              .wrap = true});
   AddSound(dialog.body, panel);
   AddVideoBars(dialog.body, panel);
   panel.m_goAD =
