@@ -29,9 +29,14 @@ void BuildLoadingScene(Object& root, Template gameDefines, Template variantGameD
   Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
   Object& screen = kit::Fill(canvas, "loading");
   kit::Fill(screen, "felt").Add<Image>().SetColor(color::DeepFelt);
-  kit::Panel(
-      screen, "glow",
-      {.at = {0, 260}, .size = {1000, 1000}, .color = color::Felt.WithAlpha(0.6f), .radius = 500});
+  // Rings of felt, lighter towards the emblem.
+  for (const float size : {1300.0f, 1000.0f, 760.0f}) {
+    kit::Panel(screen, "glow",
+               {.at = {0, 260},
+                .size = {size, size},
+                .color = color::Felt.WithAlpha(0.3f),
+                .radius = size / 2});
+  }
   kit::Picture(screen, "game/logo",
                {.at = {0, 260}, .size = {kLogoSize, kLogoSize}, .name = "logo"});
   kit::Label(screen, "title",

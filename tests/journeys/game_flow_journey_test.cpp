@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <array>
+
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
+#include "game/menus/button_mode.h"
 #include "seeds/replay.h"
 #include "seeds/solver.h"
 #include "support/game_test.h"
@@ -64,8 +67,9 @@ class GameFlowJourney : public GameTest {
     return moves.value_or(seeds::Moves{});
   }
 
-  // Plays the solution, declining the offer to finish automatically, until the deal is won.
-  void PlayToWin() {
+  // Plays the solution until the deal is won, or until the offer to finish automatically, which it
+  // accepts or declines.
+  void PlayToWin(bool acceptAutoComplete = false) {
     const seeds::Moves moves = SolvePlaying();
     for (const seeds::Move& move : moves) {
       const int movesBefore = playing()->moves();
@@ -73,11 +77,20 @@ class GameFlowJourney : public GameTest {
       if (!playing()) break;
       WaitUntilSettled();
       if (IsOpen("AutoCompleteNotification")) {
-        TapWhenReady("AutoCompleteNotification/buttonClose");
+        Wait(0.5);
+        Shot("auto_complete_notification");
+        TapWhenReady(acceptAutoComplete ? "AutoCompleteNotification/buttonOK"
+                                        : "AutoCompleteNotification/buttonClose");
         WaitUntilClosed("AutoCompleteNotification");
+        if (acceptAutoComplete) break;
       }
       if (!playing()) break;
       ASSERT_GT(playing()->moves(), movesBefore) << "refused: " << move.Text();
+    }
+    if (acceptAutoComplete) {
+      EXPECT_FALSE(Exists("buttonUndo")) << "the bar goes while the deal plays itself";
+      EXPECT_TRUE(ButtonMode::S()->bDisable);
+      WaitUntil([&] { return !playing(); }, 60);
     }
     ASSERT_FALSE(playing()) << "the deal is still in play";
   }
@@ -140,6 +153,14 @@ TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {
   EXPECT_FALSE(GameMgr::S()->isResumedRound());
 }
 
+TEST_F(GameFlowJourney, AnAcceptedAutoCompletionWinsTheDeal) {
+  LaunchToTable();
+  PlayToWin(true);
+  LeaveTheWin();
+  EXPECT_EQ(PrefInt("Player_totalWinCount"), 1);
+  EXPECT_EQ(PrefInt("Player_coins"), 25);
+}
+
 TEST_F(GameFlowJourney, QuitInMidDealAndResume) {
   LaunchToTable();
   const seeds::Moves moves = SolvePlaying();
@@ -181,50 +202,178 @@ TEST_F(GameFlowJourney, DamagedStoredDealIsDroppedAndOtherProgressStays) {
             std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
 }
 
-// A new deal from the menu gives up the one in play; only a deal that was played counts.
+// A new deal or a restart from the menu gives up the one in play; only a deal that was played
+// counts. A restart deals the same cards again.
 TEST_F(GameFlowJourney, GiveUpFromTheMenu) {
   struct Case {
-    int movesFirst;
+    bool move;
+    const char* choice;
     int playsBooked;
+    bool sameCards;
   };
-  for (const Case& test : {Case{0, 0}, Case{1, 1}}) {
-    SCOPED_TRACE(test.movesFirst);
+  for (const Case& test :
+       {Case{false, "buttonNewGame", 0, false}, Case{true, "buttonNewGame", 1, false},
+        Case{true, "buttonRestart", 1, true}}) {
+    SCOPED_TRACE(testing::Message() << test.move << test.choice);
     LaunchToTable();
     const int playsBefore = PrefInt("Player_totalPlayCount");
     const CardGame::Deal deal = playing()->defaultDatas();
-    if (test.movesFirst > 0) {
+    if (test.move) {
       Play(SolvePlaying().front());
       WaitUntilSettled();
     }
     TapWhenReady("buttonPlay");
     WaitUntilOpen("HomeDialog");
-    TapWhenReady("HomeDialog/buttonNewGame");
+    TapWhenReady(std::string("HomeDialog/") + test.choice);
     WaitUntilTable();
     EXPECT_EQ(PrefInt("Player_totalPlayCount") - playsBefore, test.playsBooked);
     EXPECT_EQ(PrefInt("Player_totalWinCount"), 0);
     EXPECT_EQ(playing()->moves(), 0);
+    EXPECT_EQ(playing()->defaultDatas() == deal, test.sameCards);
     EXPECT_FALSE(Pref<std::string>(kSave)) << "a new deal is stored only from its first move";
-    (void)deal;
     Quit();
   }
 }
 
-TEST_F(GameFlowJourney, ReturnFromTheBackgroundKeepsTheDealAndRelaunchesAfterLongAway) {
-  LaunchToTable();
-  Play(SolvePlaying().front());
-  WaitUntilSettled();
-  const int moves = playing()->moves();
-  Calls();
+// The pause panel greets only a player who has won before; a long absence counts as a new launch.
+TEST_F(GameFlowJourney, ReturnFromTheBackground) {
+  struct Case {
+    int wins;
+    bool pauses;
+  };
+  for (const Case& test : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(test.wins);
+    PresetPref("Player_totalWinCount", test.wins);
+    LaunchToTable();
+    Play(SolvePlaying().front());
+    WaitUntilSettled();
+    const int moves = playing()->moves();
+    const int seconds = playing()->timePassed();
+    Calls();
 
-  Away(30);
-  RunFrames(2);
-  EXPECT_THAT(Calls("track"), testing::IsEmpty());
-  Away(130);
-  RunFrames(2);
-  const auto tracks = Calls("track");
-  ASSERT_EQ(tracks.size(), 1u);
-  EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "app_launch");
-  EXPECT_EQ(playing()->moves(), moves);
+    Away(30);
+    RunFrames(2);
+    EXPECT_EQ(IsOpen("PausePanel"), test.pauses);
+    EXPECT_THAT(Calls("track"), testing::IsEmpty());
+    if (test.pauses) {
+      Wait(5);
+      EXPECT_EQ(playing()->timePassed(), seconds) << "the panel stops the clock";
+      TapWhenReady("PausePanel/buttonStart");
+      WaitUntilClosed("PausePanel");
+    }
+    Away(130);
+    RunFrames(2);
+    const auto tracks = Calls("track");
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "app_launch");
+    if (IsOpen("PausePanel")) TapWhenReady("PausePanel/buttonStart");
+    EXPECT_EQ(playing()->moves(), moves);
+    Quit();
+  }
+}
+
+// The stock is spent and no open card fits on another: Kings, Jacks, Nines, Sevens and Fives
+// lie open, two of each, with every other card face down beneath them.
+std::string StuckDealRecord() {
+  using CardGame::Card;
+  Round round;
+  round.InitByDatas(CardGame::DealOfSeed(1, CardGame::Spider::kCardCount),
+                    CardGame::Spider::GameMode::OneSuit);
+  Table& table = round.table();
+  table.ClearPiles();
+  std::vector<Card*> hidden;
+  std::vector<Card*> open;
+  constexpr std::array kOpenValues{12, 12, 10, 10, 8, 8, 6, 6, 4, 4};
+  std::array<int, 13> wanted{};
+  for (int value : kOpenValues) ++wanted[value];
+  for (Card& card : table.cards) {
+    card.pile = nullptr;
+    card.faceUp = card.beCanTouch = false;
+    int& left = wanted[static_cast<int>(card.value)];
+    (left > 0 ? open : hidden).push_back(&card);
+    if (left > 0) --left;
+  }
+  std::ranges::sort(open, std::greater{}, [](const Card* card) { return card->value; });
+  auto& piles = table.tableau.piles;
+  for (size_t i = 0; i < hidden.size(); ++i) piles[i % piles.size()].PlaceCard(*hidden[i]);
+  for (size_t i = 0; i < piles.size(); ++i) {
+    piles[i].PlaceCard(*open[i]);
+    open[i]->faceUp = open[i]->beCanTouch = true;
+  }
+  round.RefreshStatus(false);
+  EXPECT_EQ(round.status(), Round::Status::Failed);
+  return round.jsonString();
+}
+
+TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
+  PresetPref(kSave, StuckDealRecord());
+  Launch();
+  WaitUntilOpen("MagicWandDialog");
+  Wait(0.5);
+  Shot("magic_wand_dialog");
+  EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "No useful moves detected");
+  EXPECT_TRUE(Exists("MagicWandDialog/buttonUse")) << "the first wand on a stuck deal is free";
+
+  // Declined, the offer gives way to the game-over notice, and is not made again in this deal.
+  TapWhenReady("MagicWandDialog/buttonClose");
+  WaitUntilOpen("GameOverNotification");
+  Wait(0.5);
+  Shot("game_over_notification");
+  TapWhenReady("GameOverNotification/buttonClose");
+  WaitUntilClosed("GameOverNotification");
+  TapWhenReady("buttonHint");
+  WaitUntilOpen("GameOverNotification");
+  EXPECT_FALSE(IsOpen("MagicWandDialog"));
+  EXPECT_TRUE(Exists("buttonMagic")) << "the wand stays on the bar from the first stuck deal on";
+
+  // The notice's wand is a voluntary use: it spends only that free mark.
+  TapWhenReady("GameOverNotification/buttonMagic");
+  WaitUntilOpen("MagicWandDialog");
+  EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "Magic Wand");
+  TapWhenReady("MagicWandDialog/buttonUse");
+  WaitUntilClosed("MagicWandDialog");
+  Wait(0.3);
+  Shot("magic_wand_effect");
+  WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+  WaitUntilSettled();
+  EXPECT_EQ(playing()->status(), Round::Status::Playing);
+  EXPECT_EQ(PrefInt("Player_coins"), 0);
+  EXPECT_EQ(Pref<int>("AdInfo_firstOfMagicNormal"), 0);
+  EXPECT_NE(Pref<int>("AdInfo_firstOfMagicDead"), 0);
+  EXPECT_FALSE(IsOpen("GameOverNotification"));
+}
+
+// Without a free use or a video, the wand costs 100 coins, taken once it has done its work.
+TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
+  struct Case {
+    int coins;
+    bool buys;
+  };
+  for (const Case& test : {Case{99, false}, Case{100, true}}) {
+    SCOPED_TRACE(test.coins);
+    WriteSdkConfig(R"({"ads": false})");
+    PresetPref(kSave, StuckDealRecord());
+    PresetPref("Player_coins", test.coins);
+    PresetPref("AdInfo_firstOfMagicDead", 0);
+    Launch();
+    WaitUntilOpen("MagicWandDialog");
+    EXPECT_FALSE(Exists("MagicWandDialog/buttonUse"));
+    EXPECT_FALSE(Exists("MagicWandDialog/buttonVideo"));
+    TapWhenReady("MagicWandDialog/buttonCoin");
+    RunFrames(2);
+    if (!test.buys) {
+      EXPECT_TRUE(IsOpen("CoinShopDialog") || IsOpen("CoinShopDialogNoIAP"));
+      EXPECT_EQ(PrefInt("Player_coins"), test.coins);
+      Quit();
+      continue;
+    }
+    EXPECT_EQ(PrefInt("Player_coins"), 100) << "nothing is taken before the wand has worked";
+    TapWhenReady("MagicWandDialog/buttonUse");
+    WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+    WaitUntilSettled();
+    EXPECT_EQ(PrefInt("Player_coins"), 0);
+    Quit();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/loc.h"
 #include "framework/screen/orientation.h"
 #include "framework/sound/sfx_mgr.h"
+#include "game/top_bar.h"
 #include "platform/kv_jni.h"
 #include "platform/records/ta_data.h"
 #include "store/bag/bag_cells.h"
@@ -18,7 +19,6 @@ using ItemType = ThemeItem::ItemType;
 using ItemStatus = ThemeItem::ItemStatus;
 
 constexpr float kSlideSeconds = 0.25f;
-constexpr Vec2 kPanelShown{0, 40};
 
 Theme& Themes() { return DataMgr::S().theme(); }
 
@@ -28,6 +28,7 @@ int IndexWith(const std::vector<T>& items, ItemStatus status) {
   return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
+// Both slide from off the screen to where the template puts them.
 Vec2 PanelHidden(const Object& panel) { return {0, -1.2f * panel.Size().y}; }
 Vec2 CoinsHidden(const Object& coins) { return {0, 3 * coins.Size().y}; }
 
@@ -70,12 +71,22 @@ void BagDialog::Start() {
   }
 }
 
+void BagDialog::OnEnable() {
+  if (HoldsTopBar()) TopBar::bShow = false;
+}
+
+void BagDialog::OnDisable() {
+  if (HoldsTopBar()) TopBar::bShow = true;
+}
+
 void BagDialog::SlideIn() {
   m_buttonCloseMask->onClick.Add(this, &BagDialog::CloseDialog);
+  const Vec2 panelShown = m_rtContainer->AnchoredPosition();
+  const Vec2 coinsShown = m_rtContainerCoins->AnchoredPosition();
   m_rtContainer->SetAnchoredPosition(PanelHidden(*m_rtContainer));
-  tween::MoveAnchored(*m_rtContainer, kPanelShown, kSlideSeconds);
+  tween::MoveAnchored(*m_rtContainer, panelShown, kSlideSeconds);
   m_rtContainerCoins->SetAnchoredPosition(CoinsHidden(*m_rtContainerCoins));
-  tween::MoveAnchored(*m_rtContainerCoins, {}, kSlideSeconds);
+  tween::MoveAnchored(*m_rtContainerCoins, coinsShown, kSlideSeconds);
 }
 
 void BagDialog::OnTopToggleValueChanged(bool on) {

@@ -37,11 +37,15 @@ class BagDialog : public Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool IsGame() const { return m_eBagType == eBagType::GAME; }
   virtual int FirstPage() const { return kBackgrounds; }
   virtual void OnPageChosen(int /*page*/) {}
   virtual float JumpSeconds() const { return 0.2f; }
+  // So that a purchase here does not slide the game page's coin bar in over the bag.
+  virtual bool HoldsTopBar() const { return true; }
   virtual bool ReportsClosing() const { return true; }
   virtual UIDialogName DialogName() const;
 
@@ -75,6 +79,7 @@ class InGameBagDialog : public BagDialog {
   int FirstPage() const override;
   void OnPageChosen(int page) override;
   float JumpSeconds() const override { return 0; }
+  bool HoldsTopBar() const override { return false; }
   bool ReportsClosing() const override { return false; }
   UIDialogName DialogName() const override { return UIDialogName::InGameBagDialog; }
 };

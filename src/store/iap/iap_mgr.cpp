@@ -55,8 +55,10 @@ void IAPMgr::OnSingletonInit() {
   for (const IAPNoADBundle& bundle : GetAllNoADBundleDatas()) {
     ZVIAP::SetNoAd(bundle.googlePlayIapId, true);
   }
-  // The answers come to the receiver, which must be there before the first one.
+  // The answers come to the receiver, and credit the player's record: both must be there before
+  // the first answer, which may come before the game has reset its records.
   Platform::OlmoMessenger();
+  DataMgr::S();
   PXOlmoMessenger::eventIabPurchaseFinished.Add(this, &IAPMgr::OnIabPurchaseFinished);
   PXOlmoMessenger::eventIabValidateFinished.Add(this, &IAPMgr::OnIabValidateFinished);
   PXOlmoMessenger::eventIabRestoreFinished.Add(this, &IAPMgr::OnIabRestoreFinished);

@@ -1,6 +1,7 @@
 #include "store/offers/offers.h"
 
 #include "framework/sound/sfx_mgr.h"
+#include "game/menus/pause_panel.h"
 #include "platform/kv_jni.h"
 #include "profile/player.h"
 #include "store/iap/iap_mgr.h"
@@ -69,8 +70,7 @@ void IAPBundleBBanner::Start() {
 void IAPBundleBBanner::OnPurchaseSuccessed(const IAPData& data) {
   if (!IsBundle(data)) return;
   Purchases().Remove(this, &IAPBundleBBanner::OnPurchaseSuccessed);
-  // Waits: the pause panel closes itself here once the game flow offers PausePanel::ForceClose.
-  object().SetActive(false);
+  PausePanel::ForceClose();
 }
 
 void IAPBundleBBanner::OnDestroy() {

@@ -37,10 +37,6 @@ class Theme : public DataMgr::GameData {
   static constexpr int kCardCount = ThemeItemCardFace::kCardCount;
   static constexpr int kPageCount = 5;
 
-  // The deal in play, which the game manager names so that an unlocked card is one the player
-  // can see; null without one.
-  static inline engine::PerRun<std::function<const CardGame::Spider::Table*()>> playingTable;
-
   // Each list is loaded on first use and then shared, item objects included. A kind without a
   // catalog has an empty list.
   Backgrounds& GetAllBackgrounds();

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <bit>
 
+#include "cardgame/spider/rules/round.h"
 #include "cardgame/spider/rules/table.h"
 #include "engine/core/random.h"
 #include "framework/defines/game_defines.h"
 #include "framework/utils.h"
+#include "game/game_mgr.h"
 #include "profile/player.h"
 #include "store/themes/theme.h"
 #include "ui/ui_mgr.h"
@@ -210,8 +212,10 @@ bool Theme::UnlockCardFace(ThemeItemCardFace* item, int& usingCardIndex) {
 }
 
 int Theme::randomIndex() {
-  const CardGame::Spider::Table* table = *playingTable ? (*playingTable)() : nullptr;
-  return table ? ChooseCardOn(*table) : RandomLockedCard();
+  // Asked without making a game manager where there is none.
+  const auto game = engine::Scene::FindComponent<GameMgr>();
+  const CardGame::Spider::Round* round = game ? game->playingRound() : nullptr;
+  return round ? ChooseCardOn(round->table()) : RandomLockedCard();
 }
 
 int Theme::ChooseCardOn(const CardGame::Spider::Table& table) {
