@@ -100,4 +100,28 @@ TEST_F(ShopTest, ClosingTheShopOffersTheFreeCoinsWhenAVideoIsThere) {
   EXPECT_FALSE(IsOpen("CoinShopDialog"));
 }
 
+TEST_F(ShopTest, TheSaleButtonWaitsForTheFourthWinAndGoesWithTheAds) {
+  Launch();
+  Player& player = DataMgr::S().player();
+  const auto placed = [&](int wins) {
+    player.SetTotalWinCount(wins);
+    Object& button = BuildButtonOnSale(*UIMgr::S().uiCanvas, {}, anchor::Center).object();
+    RunFrames();
+    const bool shown = button.IsActive();
+    button.Destroy();
+    return shown;
+  };
+  EXPECT_FALSE(placed(3));
+  EXPECT_TRUE(placed(4));
+
+  Object& removeAds = BuildButtonRemoveAds(*UIMgr::S().uiCanvas, {}, anchor::Center).object();
+  RunFrames();
+  Tap("buttonRemoveAds");
+  WaitUntilOpen("IAPBundleDialog");
+  Buy("IAPBundleDialog/priceButton");
+  WaitUntilClosed("IAPBundleDialog");
+  EXPECT_FALSE(removeAds.IsActive());
+  EXPECT_FALSE(placed(10));
+}
+
 }  // namespace

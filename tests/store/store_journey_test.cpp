@@ -1,4 +1,5 @@
 #include "cardgame/data/data_mgr.h"
+#include "game/top_bar.h"
 #include "profile/player.h"
 #include "store_game_test.h"
 
@@ -45,6 +46,42 @@ TEST_F(StoreJourney, APlayerBuysCoinsAndSpendsThemOnAWinAnimation) {
   // The bought animation is the one the next win shows.
   Restart();
   EXPECT_EQ(Pref<int>("Theme_forcedWinAnimation"), 1);
+}
+
+TEST_F(StoreJourney, TheThemesButtonOpensTheGameBagAndShowsAWonThemeUntilItIsUsed) {
+  WriteSdkConfig(R"({"testSwitches": ["Theme"]})");
+  Launch();
+  EXPECT_FALSE(Exists("buttonTheme/ImageNewTag"));
+  TapWhenReady("buttonTheme");
+  WaitUntilOpen("InGameBagDialog");
+  Wait(0.5);
+  Tap("InGameBagDialog/testButton");
+  Wait(0.2);
+  EXPECT_TRUE(Exists("buttonTheme/ImageNewTag"));
+  Tap("InGameBagDialog/topToggles0");
+  Wait(0.3);
+  Tap("InGameBagDialog/cell1");
+  Wait(0.2);
+  EXPECT_FALSE(Exists("buttonTheme/ImageNewTag"));
+  // The table now lies on the chosen felt.
+  EXPECT_EQ(&CardGame::DataMgr::S().GetUsingTableTheme(),
+            &CardGame::DataMgr::S().cardGameDefines().tableThemes.at(1));
+  Tap("InGameBagDialog/buttonClose");
+  WaitUntilClosed("InGameBagDialog");
+  Shot("journey_new_background");
+}
+
+TEST_F(StoreJourney, TheHomeBagHoldsTheTopBarBackWhileItShows) {
+  Launch();
+  OpenFromMenu("buttonBag", "BagDialog");
+  EXPECT_FALSE(TopBar::bShow);
+  Tap("BagDialog/topToggles4");
+  Wait(0.3);
+  // The one animation in use cannot be put away, and says so.
+  EXPECT_FLOAT_EQ(ObjectAt("BagDialog/cell0/goSelect").Get<Image>()->GetColor().a, 0.4f);
+  Tap("BagDialog/buttonClose");
+  WaitUntilClosed("BagDialog");
+  EXPECT_TRUE(TopBar::bShow);
 }
 
 }  // namespace

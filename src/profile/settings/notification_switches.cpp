@@ -62,4 +62,7 @@ void NotificationSwitches::OnClickCommon() {
   Reschedule();
 }
 
-void NotificationSwitches::Reschedule() { RefreshNotification(); }
+void NotificationSwitches::Reschedule() {
+  NyPush::S()->RefreshNotification();
+  RefreshNotification();
+}

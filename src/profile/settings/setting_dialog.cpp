@@ -1,6 +1,7 @@
 #include "profile/settings/setting_dialog.h"
 
 #include "engine/ui/layout.h"
+#include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/haptic_mgr.h"
 #include "framework/sound/sfx_mgr.h"
@@ -92,14 +93,9 @@ void SettingDialog::CloseDialog() {
 }
 
 void SettingDialog::BindDoors() {
-  const auto opens = [this](Button& button, UIDialogName dialog) {
-    button.onClick.Add(this, [dialog] { ShowDialog(dialog); });
-  };
-  opens(*m_buttonShowRate, UIDialogName::RateDialog);
-  opens(*m_buttonRule, UIDialogName::GameRuleDialog);
-  opens(*m_buttonScoreRule, UIDialogName::ScoreRuleDialog);
-  opens(*m_buttonLanguage, UIDialogName::LanguagesDialog);
-  opens(*m_buttonDataMigration, UIDialogName::FBRecoverSelectDialog);
+  for (const auto& [button, dialog] : DoorsToDialogs()) {
+    button->onClick.Add(this, [dialog] { ShowDialog(dialog); });
+  }
   m_buttonStat->onClick.Add(&StatisticsDialog::Show);
 
   const auto leavesFor = [this](Button& button, void (*open)()) {
@@ -122,6 +118,20 @@ void SettingDialog::HideUnavailableDoors() {
 
   m_buttonDataMigration->object().SetActive(ZVFacebook::ISFacebookSupported());
   m_buttonHapticFeedback->object().SetActive(HapticMgr::S().isSupported());
+
+  // A door to a screen that the game does not have yet stays hidden.
+  const auto defines = GameDefines::S();
+  for (const auto& [button, dialog] : DoorsToDialogs()) {
+    if (!defines || !defines->GetUIDialog(dialog)) button->object().SetActive(false);
+  }
+}
+
+std::vector<std::pair<Ref<Button>, UIDialogName>> SettingDialog::DoorsToDialogs() const {
+  return {{m_buttonShowRate, UIDialogName::RateDialog},
+          {m_buttonRule, UIDialogName::GameRuleDialog},
+          {m_buttonScoreRule, UIDialogName::ScoreRuleDialog},
+          {m_buttonLanguage, UIDialogName::LanguagesDialog},
+          {m_buttonDataMigration, UIDialogName::FBRecoverSelectDialog}};
 }
 
 // A restored name has not been through the name dialog.

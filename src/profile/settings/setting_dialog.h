@@ -4,6 +4,7 @@
 #include "engine/ui/toggle.h"
 #include "profile/settings/notification_switches.h"
 #include "profile/settings/switch_row.h"
+#include "ui/ui_names.h"
 
 // The settings, each stored as soon as it is changed, and the doors to the lesser screens.
 class SettingDialog : public Component {
@@ -49,6 +50,7 @@ class SettingDialog : public Component {
   void StartAsSheet();
   void CloseDialog();
   void BindDoors();
+  std::vector<std::pair<Ref<Button>, UIDialogName>> DoorsToDialogs() const;
   void HideUnavailableDoors();
   void RefreshName();
   void RefreshLanguages();

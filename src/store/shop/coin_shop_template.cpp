@@ -182,11 +182,11 @@ Object& BuildCoinShopDialog(Object& parent) {
 }
 
 Object& BuildCoinShopNoIAPDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "Free Coins", .height = 1000});
+  auto dialog = kit::Dialog(parent, {.title = "Free Coins", .height = 860});
   auto& shop = dialog.root.Add<CoinShopNoIAPDialog>();
   shop.m_buttonClose = dialog.close;
   Object& column = kit::Column(
-      dialog.body, "offers", {.size = {kCellWidth, 824}, .spacing = 24, .alignment = anchor::Top});
+      dialog.body, "offers", {.size = {kCellWidth, 684}, .spacing = 24, .alignment = anchor::Top});
   Object& stage = kit::Box(column, "stage", {.size = {kCellWidth, 300}});
   kit::Shine(stage, {.size = {420, 420}});
   kit::Bob(kit::Picture(stage, "video", {.size = {250, 250}}).object());
