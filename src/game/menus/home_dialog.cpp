@@ -4,6 +4,7 @@
 #include "framework/sound/sfx_mgr.h"
 #include "game/top_bar.h"
 #include "game/win/win_offers.h"
+#include "profile/player.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -54,7 +55,9 @@ void HomeDialog::Start() {
   m_buttonClose->onClick.Add(this, &HomeDialog::Close);
   m_buttonMask->onClick.Add(this, &HomeDialog::Close);
   OpenDoors();
-  m_buttonRemoveAds->object().SetActive(win_offers::MayOfferRemoveAds());
+  // No ads show before the first win, so there is nothing to remove until then.
+  m_buttonRemoveAds->object().SetActive(DataMgr::S().player().totalWinCount() > 0 &&
+                                        win_offers::MayOfferRemoveAds());
   StartRoutine(Appear());
 }
 
