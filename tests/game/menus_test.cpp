@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_mode.h"
+#include "game/menus/home_dialog.h"
 #include "game/menus/in_game_mode_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/menus/shuffle_dialog.h"
@@ -145,6 +146,26 @@ TEST_F(MenusTest, TheFirstShuffleIsFreeAndLaterOnesAreBought) {
   EXPECT_FALSE(Exists("ShuffleDialog/buttonClose")) << "paid for: only Use is left";
   TapWhenReady("ShuffleDialog/buttonUse");
   EXPECT_EQ(used, 2);
+}
+
+// Every tile on offer leads to its screen, and the menu steps aside for it.
+TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
+  LaunchWithScreens();
+  const std::pair<const char*, UIDialogName> tiles[] = {
+      {"buttonBag", UIDialogName::BagDialog},
+      {"buttonCoinShop", UIDialogName::CoinShopDialog},
+      {"buttonTrophy", UIDialogName::TrophyDialog},
+      {"buttonStatistics", UIDialogName::StatisticsDialog},
+  };
+  for (const auto& [tile, dialog] : tiles) {
+    HomeDialog::Show({}, {});
+    Wait(1);
+    TapWhenReady(std::string("HomeDialog/") + tile);
+    WaitUntilOpen(NameOf(dialog));
+    EXPECT_THAT(OpenElements(), ElementsAre("GamePage", NameOf(dialog))) << tile;
+    UIMgr::S().CloseUIDialog(dialog);
+    RunFrames();
+  }
 }
 
 TEST(ButtonModeTest, TheFlightCurvesUpwardsAndEndsOnItsTarget) {
