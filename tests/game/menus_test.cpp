@@ -10,6 +10,7 @@
 #include "game/screens_fixture.h"
 #include "platform/records/ad_info.h"
 #include "profile/player.h"
+#include "store/offers/offers.h"
 
 namespace {
 
@@ -63,6 +64,18 @@ TEST_F(MenusTest, AVideoInThePausePanelPaysAndSparesThePlayerTheInterstitial) {
   Wait(1);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Interstitials(), 0u);
+}
+
+TEST_F(MenusTest, EachShowingOfThePausePanelHasOneSaleBannerInTheAdsPlace) {
+  LaunchWithScreens();
+  for (int showing = 0; showing < 2; ++showing) {
+    OpenPausePanel();
+    EXPECT_TRUE(Exists("PausePanel/IAPBundleBBanner"));
+    EXPECT_FALSE(Exists("PausePanel/goAD"));
+    EXPECT_EQ(ObjectAt("PausePanel").GetAllInChildren<IAPBundleBBanner>().size(), 1u);
+    PausePanel::ForceClose();
+    RunFrames();
+  }
 }
 
 TEST_F(MenusTest, TheModeDialogAnswersOnceAndNewDealStartsAtOnce) {

@@ -126,7 +126,11 @@ Object& BuildPausePanel(Object& parent) {
   AddSound(dialog.body, panel);
   AddVideoBars(dialog.body, panel);
   panel.m_goAD =
-      kit::Box(root, "goAD", {.at = {0, 20}, .size = {1080, 160}, .anchor = anchor::Bottom});
+      kit::Box(dialog.root, "goAD", {.at = {0, 60}, .size = {1080, 180}, .anchor = anchor::Bottom});
+  // Over the dialog's dimmed ground, like the ad it stands in for.
+  panel.m_goIAPTemplate = [](Object& parent) -> Object& {
+    return BuildIAPBundleBBanner(parent, {0, 60}, anchor::Bottom);
+  };
   AddActions(dialog, panel);
   AddResult(dialog.body, panel);
   return root;
