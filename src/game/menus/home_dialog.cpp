@@ -42,16 +42,8 @@ void HomeDialog::OnEnable() { TopBar::bShow = false; }
 void HomeDialog::OnDisable() { TopBar::bShow = true; }
 
 void HomeDialog::Start() {
-  m_buttonNewGame->onClick.Add(this, [this] {
-    Action action = m_newDealCallback;
-    Close();
-    if (action) action();
-  });
-  m_buttonRestart->onClick.Add(this, [this] {
-    Action action = m_restartCallback;
-    Close();
-    if (action) action();
-  });
+  m_buttonNewGame->onClick.Add(this, [this] { CloseThen(m_newDealCallback); });
+  m_buttonRestart->onClick.Add(this, [this] { CloseThen(m_restartCallback); });
   m_buttonClose->onClick.Add(this, &HomeDialog::Close);
   m_buttonMask->onClick.Add(this, &HomeDialog::Close);
   OpenDoors();
@@ -122,6 +114,13 @@ void HomeDialog::LeaveFor(const Door& door) {
   } else {
     ShowDialog(door.dialog);
   }
+}
+
+// The action outlives the menu, which is gone by the time it runs.
+void HomeDialog::CloseThen(const Action& action) {
+  const Action run = action;
+  Close();
+  if (run) run();
 }
 
 void HomeDialog::Close() {
