@@ -11,6 +11,7 @@
 #include "game/win/result_reward_dialog.h"
 #include "game/win/win_banner.h"
 #include "platform/records/ad_info.h"
+#include "platform/zv_cb.h"
 #include "profile/difficulty.h"
 #include "profile/player.h"
 #include "profile/record.h"
@@ -240,6 +241,24 @@ TEST_F(WinFlowTest, DoneHandsAnUnwatchedHighValueOfferOverToTheChest) {
   TapWhenReady("ResultRewardDialog/buttonClose", 8);
   EXPECT_THAT(closed, ElementsAre(true));
   EXPECT_EQ(ThePlayer().undisplayedCoins(), 0) << "the chest's close clears the unflown coins";
+}
+
+TEST_F(WinFlowTest, TheStripOfOtherGamesHoldsEveryGameWithinReach) {
+  LaunchWithScreens();
+  ThePlayer().SetDailyWinCount(3);
+  ThePlayer().SetTotalWinCount(3);
+  ZVCB::CacheMoreGames();
+  Wait(3);
+  const size_t games = ZVCB::GetMoreGames().size();
+  ASSERT_GT(games, 4u) << "more than the strip shows at once";
+  ResultDialog::Show({});
+  Wait(4);
+  Shot("result_strip");
+  const Object& content = ObjectAt("ResultDialog/scrollMoreGames/content");
+  const std::vector<Object*> cells = content.Children();
+  ASSERT_EQ(cells.size(), games);
+  EXPECT_GE(content.ScreenRect().Max().x, cells.back()->ScreenRect().Max().x - 0.5f);
+  EXPECT_LE(content.ScreenRect().min.x, cells.front()->ScreenRect().min.x + 0.5f);
 }
 
 TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
