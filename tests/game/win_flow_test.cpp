@@ -16,6 +16,7 @@
 #include "profile/player.h"
 #include "profile/record.h"
 #include "profile/settings.h"
+#include "ui/kit/pictures.h"
 
 namespace {
 
@@ -156,6 +157,23 @@ TEST_F(WinFlowTest, TheTopTierPaysBeforeItsAnimation) {
   UIMgr::S().CloseUIDialog(UIDialogName::ResultDialog);
   Wait(3);
   EXPECT_EQ(ThePlayer().coins(), coins + BrainProgress::kTopTierReward);
+}
+
+TEST_F(WinFlowTest, AFilledLowerTierTurnsIntoTheNextOnesBadge) {
+  WriteSdkConfig(R"({"ads": false})");
+  LaunchWithScreens();
+  ThePlayer().SetTotalWinCount(3);
+  auto& tiers = DataMgr::S().difficulty().explicitDifficulties();
+  tiers[0].SetProgress(1);
+  tiers[0].increasedProgress = 0.25f;
+  const int coins = ThePlayer().coins();
+  ResultDialog::Show({});
+  Wait(1);
+  EXPECT_EQ(TextOf("ResultDialog/textBrainProgress"), "75%");
+  Wait(3);
+  const Image& icon = *ObjectAt("ResultDialog/imageBrainLevel").Get<Image>();
+  EXPECT_EQ(icon.GetSprite(), kit::PictureSprite("game/tier_1"));
+  EXPECT_EQ(ThePlayer().coins(), coins) << "only the top tier pays";
 }
 
 TEST_F(WinFlowTest, TheGuidedMultiplePaysAtOnceAndDoneFliesEveryCoin) {
