@@ -1,5 +1,6 @@
 #include "store/cardface/card_face_table_view.h"
 
+#include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
 #include "platform/kv_jni.h"
 #include "store/cardface/card_face_reveal.h"
@@ -55,7 +56,12 @@ void BagCardFaceCell::RefreshData(ThemeItemCardFace& item, int itemIndex, OnClic
   m_buttonMinute->SetInteractable(!locked);
   m_countText->object().SetActive(!locked);
   for (const Ref<CardGame::CardUI>& preview : m_goCardUI) preview->object().SetActive(!locked);
-  if (locked) return;
+  if (locked) {
+    m_imageLockedFace->SetSprite(item.itemThumbnailSprite());
+    m_textLocked->SetText(
+        Loc::Get(unlocking ? "Buy a card to begin" : "Unlock the face above first"));
+    return;
+  }
 
   m_countText->SetText(fmt::format("{}/{}", item.unlockedNums, ThemeItemCardFace::kCardCount));
   for (size_t i = 0; i < m_goCardUI.size(); ++i) {

@@ -28,6 +28,9 @@ class BagCardFaceCell : public UITableViewCell {
   Ref<Text> m_countText;
   Ref<Object> m_rtCell;
   std::array<Ref<CardGame::CardUI>, 4> m_goCardUI;
+  // A locked face still shows what it looks like, and what it takes.
+  Ref<Image> m_imageLockedFace;
+  Ref<Text> m_textLocked;
 
   ThemeItemCardFace* themeItem = nullptr;
 

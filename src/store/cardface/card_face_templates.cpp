@@ -69,15 +69,21 @@ Object& BuildFaceCell(Object& parent) {
   cell.m_goSelect = tick;
 
   Object& lock = kit::Panel(face, "lockObj", {.color = Color::Hex(0x10295a, 0.6f)}).object();
-  kit::Picture(lock, "lock", {.at = {-120, 0}, .size = {130, 130}});
-  kit::Label(lock, "textLocked",
-             {.at = {120, 0},
-              .size = {420, 120},
-              .term = "Unlock the face above first",
-              .fontSize = kit::font::Body,
-              .color = color::White,
-              .lettering = kit::Lettering::Raised,
-              .wrap = true});
+  Object& glimpse =
+      kit::Box(lock, "glimpse", {.at = {60, -14}, .size = {150, 220}, .anchor = anchor::Left});
+  glimpse.SetRotation({.z = 6});
+  cell.m_imageLockedFace =
+      kit::Picture(glimpse, "coin", {.size = {150, 220}, .name = "imageLockedFace"});
+  cell.m_imageLockedFace->SetColor(Color::Hex(0xffffff, 0.55f));
+  kit::Picture(glimpse, "lock", {.size = {110, 110}});
+  cell.m_textLocked = kit::Label(lock, "textLocked",
+                                 {.at = {250, 30},
+                                  .size = {440, 120},
+                                  .anchor = anchor::Left,
+                                  .fontSize = kit::font::Body,
+                                  .color = color::White,
+                                  .lettering = kit::Lettering::Raised,
+                                  .wrap = true});
   cell.m_lockObj = lock;
 
   Object& tag =
@@ -86,9 +92,9 @@ Object& BuildFaceCell(Object& parent) {
   cell.m_newTagObj = tag;
 
   Button& price = kit::Button(face, "priceButton",
-                              {.at = {0, 26},
-                               .size = {560, 104},
-                               .anchor = anchor::Bottom,
+                              {.at = {-space::Gap, 26},
+                               .size = {520, 104},
+                               .anchor = anchor::BottomRight,
                                .label = "Unlock a card",
                                .style = kit::Golden,
                                .price = 0});
