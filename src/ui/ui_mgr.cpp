@@ -15,6 +15,23 @@ namespace {
 using engine::Canvas;
 using engine::SortingLayer;
 
+// A platform answer may open an element while the loading scene runs, before the registry of
+// templates has been placed; that element is refused with an error instead of a crash.
+template <class Name>
+const UINameGroup<Name>* TemplateOf(Name name) {
+  const GameDefines* defines = GameDefines::S().Get();
+  if (!defines) {
+    engine::LogError(fmt::format("{} can't open before the game defines are placed", NameOf(name)));
+    return nullptr;
+  }
+  if constexpr (std::is_same_v<Name, UIPageName>) return defines->GetUIPage(name);
+  if constexpr (std::is_same_v<Name, UIDialogName>) return defines->GetUIDialog(name);
+  if constexpr (std::is_same_v<Name, UINotificationName>) return defines->GetUINotification(name);
+  if constexpr (std::is_same_v<Name, UIEffectName>) return defines->GetUIEffect(name);
+  if constexpr (std::is_same_v<Name, UIGlobalControlName>) return defines->GetUIGlobalControl(name);
+  if constexpr (std::is_same_v<Name, UIComponentName>) return defines->GetUIComponent(name);
+}
+
 template <class Name>
 Ref<Object> BuildElement(const UINameGroup<Name>* group, const Ref<Object>& parent) {
   if (!group || !group->build || !parent) return nullptr;
@@ -88,7 +105,7 @@ void UIMgr::Reset() {
 }
 
 void UIMgr::PushUIPage(UIPageName uiName, bool animated, Action finishedCallback) {
-  const Ref<Object> root = BuildElement(GameDefines::S()->GetUIPage(uiName), uiCanvas);
+  const Ref<Object> root = BuildElement(TemplateOf(uiName), uiCanvas);
   if (!root) return;
   m_listOpendPage.push_back(root);
 
@@ -122,7 +139,7 @@ Ref<Object> UIMgr::OpenUIDialog(UIDialogName uiName, const OpenCallback& openAct
   if (m_dicOpendDialog.contains(uiName)) {
     return Filled(GetOpenedUIDialogByName(uiName), openActionCallBack);
   }
-  const Ref<Object> root = BuildElement(GameDefines::S()->GetUIDialog(uiName), uiCanvas);
+  const Ref<Object> root = BuildElement(TemplateOf(uiName), uiCanvas);
   if (!root) return nullptr;
 
   m_dicOpendDialog[uiName] = root;
@@ -148,7 +165,7 @@ Ref<Object> UIMgr::GetOpenedUIDialogByName(UIDialogName uiName) const {
 Ref<Object> UIMgr::OpenUINotification(UINotificationName uiName,
                                       const OpenCallback& openActionCallBack) {
   if (!m_dicOpendNotification.contains(uiName)) {
-    const Ref<Object> root = BuildElement(GameDefines::S()->GetUINotification(uiName), uiCanvas);
+    const Ref<Object> root = BuildElement(TemplateOf(uiName), uiCanvas);
     if (!root) return nullptr;
     m_dicOpendNotification[uiName] = root;
     if (const Ref<Canvas> canvas = PopupCanvas(root)) canvas->SetOrder(m_popupCount + 1);
@@ -167,11 +184,11 @@ Ref<Object> UIMgr::GetOpenedUINotificationByName(UINotificationName uiName) cons
 }
 
 Ref<Object> UIMgr::OpenEffect(UIEffectName uiName, const OpenCallback& openActionCallBack) {
-  return Filled(BuildElement(GameDefines::S()->GetUIEffect(uiName), uiCanvas), openActionCallBack);
+  return Filled(BuildElement(TemplateOf(uiName), uiCanvas), openActionCallBack);
 }
 
 Template UIMgr::GetUIComponentTemplate(UIComponentName uiName) const {
-  const UIComponentNameGroup* group = GameDefines::S()->GetUIComponent(uiName);
+  const UIComponentNameGroup* group = TemplateOf(uiName);
   return group ? group->build : nullptr;
 }
 
@@ -186,8 +203,7 @@ Object& UIMgr::GlobalControlsContainer() {
 
 Ref<Object> UIMgr::OpenGlobalControl(UIGlobalControlName uiName) {
   if (!m_dicOpendGlobalControl.contains(uiName)) {
-    const Ref<Object> root =
-        BuildElement(GameDefines::S()->GetUIGlobalControl(uiName), GlobalControlsContainer());
+    const Ref<Object> root = BuildElement(TemplateOf(uiName), GlobalControlsContainer());
     if (!root) return nullptr;
     m_dicOpendGlobalControl[uiName].root = root;
   }

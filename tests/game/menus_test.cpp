@@ -3,12 +3,14 @@
 #include "engine/ui/input_field.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_mode.h"
+#include "game/menus/home_dialog.h"
 #include "game/menus/in_game_mode_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/menus/shuffle_dialog.h"
 #include "game/screens_fixture.h"
 #include "platform/records/ad_info.h"
 #include "profile/player.h"
+#include "store/offers/offers.h"
 
 namespace {
 
@@ -62,6 +64,18 @@ TEST_F(MenusTest, AVideoInThePausePanelPaysAndSparesThePlayerTheInterstitial) {
   Wait(1);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Interstitials(), 0u);
+}
+
+TEST_F(MenusTest, EachShowingOfThePausePanelHasOneSaleBannerInTheAdsPlace) {
+  LaunchWithScreens();
+  for (int showing = 0; showing < 2; ++showing) {
+    OpenPausePanel();
+    EXPECT_TRUE(Exists("PausePanel/IAPBundleBBanner"));
+    EXPECT_FALSE(Exists("PausePanel/goAD"));
+    EXPECT_EQ(ObjectAt("PausePanel").GetAllInChildren<IAPBundleBBanner>().size(), 1u);
+    PausePanel::ForceClose();
+    RunFrames();
+  }
 }
 
 TEST_F(MenusTest, TheModeDialogAnswersOnceAndNewDealStartsAtOnce) {
@@ -145,6 +159,26 @@ TEST_F(MenusTest, TheFirstShuffleIsFreeAndLaterOnesAreBought) {
   EXPECT_FALSE(Exists("ShuffleDialog/buttonClose")) << "paid for: only Use is left";
   TapWhenReady("ShuffleDialog/buttonUse");
   EXPECT_EQ(used, 2);
+}
+
+// Every tile on offer leads to its screen, and the menu steps aside for it.
+TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
+  LaunchWithScreens();
+  const std::pair<const char*, UIDialogName> tiles[] = {
+      {"buttonBag", UIDialogName::BagDialog},
+      {"buttonCoinShop", UIDialogName::CoinShopDialog},
+      {"buttonTrophy", UIDialogName::TrophyDialog},
+      {"buttonStatistics", UIDialogName::StatisticsDialog},
+  };
+  for (const auto& [tile, dialog] : tiles) {
+    HomeDialog::Show({}, {});
+    Wait(1);
+    TapWhenReady(std::string("HomeDialog/") + tile);
+    WaitUntilOpen(NameOf(dialog));
+    EXPECT_THAT(OpenElements(), ElementsAre("GamePage", NameOf(dialog))) << tile;
+    UIMgr::S().CloseUIDialog(dialog);
+    RunFrames();
+  }
 }
 
 TEST(ButtonModeTest, TheFlightCurvesUpwardsAndEndsOnItsTarget) {

@@ -51,6 +51,11 @@ TEST_F(ScreensTest, Shots) {
   Wait(1.5);
   Shot("pause_quit");
   PausePanel::ForceClose();
+  PausePanel::Show(PausePanel::PanelType::Pause);
+  TapWhenReady("PausePanel/buttonWatchVideo");
+  Wait(5);
+  Shot("pause_reward");
+  PausePanel::ForceClose();
 }
 
 }  // namespace

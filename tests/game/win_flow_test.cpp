@@ -1,17 +1,22 @@
 #include "engine/scene/time.h"
+#include "engine/ui/slider.h"
 #include "framework/events/event_system.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/screens_fixture.h"
 #include "game/win/best_score_dialog.h"
+#include "game/win/exp_bar.h"
 #include "game/win/result_dialog.h"
 #include "game/win/result_reward_dialog.h"
 #include "game/win/win_banner.h"
+#include "platform/records/ad_info.h"
+#include "platform/zv_cb.h"
 #include "profile/difficulty.h"
 #include "profile/player.h"
 #include "profile/record.h"
 #include "profile/settings.h"
+#include "ui/kit/pictures.h"
 
 namespace {
 
@@ -115,6 +120,25 @@ TEST_F(WinFlowTest, TheBestScoreDialogWaitsForTheEndOfTheWinAnimation) {
   EXPECT_FALSE(IsOpen("BestScoreDialog"));
 }
 
+TEST_F(WinFlowTest, FromTheSecondWinATapSkipsTheExperienceFlight) {
+  LaunchWithScreens();
+  std::vector<size_t> refreshes;  // The parameter counts of RefreshExp.
+  Korva::EventSystem::S().Register(
+      UICommonMessage::RefreshExp, &m_bar,
+      [&](int, const Korva::EventArgs& args) { refreshes.push_back(args.size()); });
+  for (const int wins : {1, 2}) {
+    refreshes.clear();
+    ThePlayer().SetTotalWinCount(wins);
+    BestScoreDialog::Show({});
+    Wait(0.5);
+    Tap("540,1500");
+    Wait(2);
+    EXPECT_THAT(refreshes, ElementsAre(wins == 1 ? 2u : 0u)) << wins;
+    Korva::EventSystem::S().Send(UICommonMessage::TopBarHide);
+    WaitUntilClosed("BestScoreDialog");
+  }
+}
+
 // Leaving at once must not lose the reward of a completed top tier.
 TEST_F(WinFlowTest, TheTopTierPaysBeforeItsAnimation) {
   LaunchWithScreens();
@@ -133,6 +157,23 @@ TEST_F(WinFlowTest, TheTopTierPaysBeforeItsAnimation) {
   UIMgr::S().CloseUIDialog(UIDialogName::ResultDialog);
   Wait(3);
   EXPECT_EQ(ThePlayer().coins(), coins + BrainProgress::kTopTierReward);
+}
+
+TEST_F(WinFlowTest, AFilledLowerTierTurnsIntoTheNextOnesBadge) {
+  WriteSdkConfig(R"({"ads": false})");
+  LaunchWithScreens();
+  ThePlayer().SetTotalWinCount(3);
+  auto& tiers = DataMgr::S().difficulty().explicitDifficulties();
+  tiers[0].SetProgress(1);
+  tiers[0].increasedProgress = 0.25f;
+  const int coins = ThePlayer().coins();
+  ResultDialog::Show({});
+  Wait(1);
+  EXPECT_EQ(TextOf("ResultDialog/textBrainProgress"), "75%");
+  Wait(3);
+  const Image& icon = *ObjectAt("ResultDialog/imageBrainLevel").Get<Image>();
+  EXPECT_EQ(icon.GetSprite(), kit::PictureSprite("game/tier_1"));
+  EXPECT_EQ(ThePlayer().coins(), coins) << "only the top tier pays";
 }
 
 TEST_F(WinFlowTest, TheGuidedMultiplePaysAtOnceAndDoneFliesEveryCoin) {
@@ -171,6 +212,71 @@ TEST_F(WinFlowTest, TheChestCountsToSevenFoldAndOnlyThenOffersItsButtons) {
   TapWhenReady("ResultRewardDialog/buttonClose");
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(ThePlayer().coins(), coins);
+}
+
+// Level 2 begins at 10 experience and level 3 at 30.
+TEST_F(WinFlowTest, TheBarCrossesOneLevelSmoothlyAndJumpsTwo) {
+  LaunchWithScreens();
+  ThePlayer().SetTotalExp(5);
+  const Template build = [](Object& parent) -> Object& {
+    return BuildExpBar(parent, "testBar", {}, anchor::Center).object();
+  };
+  ExpBar& bar = *Instantiate(build, *UIMgr::S().uiCanvas).Get<ExpBar>();
+  RunFrames();
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.1");
+  const engine::Slider& slider = *bar.m_sliderExp;
+  EXPECT_FLOAT_EQ(slider.Value(), 0.5f);
+
+  int done = 0;
+  bar.IncreaseExpAnimated(10, 1, [&] { ++done; });
+  Wait(0.25);
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.1") << "still filling the old level";
+  Wait(1);
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.2");
+  EXPECT_NEAR(slider.Value(), 0.25f, 0.01f);
+  EXPECT_EQ(done, 1);
+
+  bar.IncreaseExpAnimated(30, 1, [&] { ++done; });
+  EXPECT_EQ(TextOf("testBar/textLevel"), "Lv.3") << "two levels jump at once";
+  EXPECT_EQ(done, 2);
+}
+
+TEST_F(WinFlowTest, DoneHandsAnUnwatchedHighValueOfferOverToTheChest) {
+  LaunchWithScreens();
+  ThePlayer().SetTotalWinCount(5);  // Placement 42 opens at level 6.
+  ThePlayer().SetUndisplayedCoins(25);
+  std::vector<bool> closed;
+  ResultDialog::Show([&](bool done) { closed.push_back(done); });
+  WaitUntilOpen("Sandbox");
+  Tap("540,960");  // The result's interstitial closes at a tap.
+  WaitUntilClosed("Sandbox");
+  Wait(2.5);
+  ASSERT_EQ(TextOf("ResultDialog/textFreeMultiple"), "x7") << "a video for placement 42 is ready";
+  TapWhenReady("ResultDialog/buttonDone");
+  WaitUntilOpen("ResultRewardDialog");
+  EXPECT_FALSE(IsOpen("ResultDialog"));
+  EXPECT_EQ(DataMgr::S().adInfo().countTimesOfResultBox(), 0);
+  TapWhenReady("ResultRewardDialog/buttonClose", 8);
+  EXPECT_THAT(closed, ElementsAre(true));
+  EXPECT_EQ(ThePlayer().undisplayedCoins(), 0) << "the chest's close clears the unflown coins";
+}
+
+TEST_F(WinFlowTest, TheStripOfOtherGamesHoldsEveryGameWithinReach) {
+  LaunchWithScreens();
+  ThePlayer().SetDailyWinCount(3);
+  ThePlayer().SetTotalWinCount(3);
+  ZVCB::CacheMoreGames();
+  Wait(3);
+  const size_t games = ZVCB::GetMoreGames().size();
+  ASSERT_GT(games, 4u) << "more than the strip shows at once";
+  ResultDialog::Show({});
+  Wait(4);
+  Shot("result_strip");
+  const Object& content = ObjectAt("ResultDialog/scrollMoreGames/content");
+  const std::vector<Object*> cells = content.Children();
+  ASSERT_EQ(cells.size(), games);
+  EXPECT_GE(content.ScreenRect().Max().x, cells.back()->ScreenRect().Max().x - 0.5f);
+  EXPECT_LE(content.ScreenRect().min.x, cells.front()->ScreenRect().min.x + 0.5f);
 }
 
 TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {

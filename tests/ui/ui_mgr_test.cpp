@@ -6,6 +6,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct SlowPage : Component, UIPage {
@@ -85,6 +86,16 @@ TEST_F(UIMgrTest, GlobalControlsAreCountedAndHiddenByAReset) {
   EXPECT_EQ(m_ui.GetGlobalControlOpeningCount(kBlock), 1);
   m_ui.Reset();
   EXPECT_FALSE(block->IsActive());
+  EXPECT_THAT(Open(), IsEmpty());
+}
+
+// A purchase answer can arrive while the loading scene runs, before the templates are placed.
+TEST_F(UIMgrTest, AnElementAskedForBeforeTheTemplatesArePlacedIsRefusedWithAnError) {
+  Scene::Find("GameDefines")->Destroy();
+  RunFrames();
+  EXPECT_EQ(m_ui.OpenUIDialog(UIDialogName::CommonAlert), nullptr);
+  EXPECT_EQ(m_ui.OpenGlobalControl(UIGlobalControlName::ControlBlock), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CommonAlert"), HasSubstr("ControlBlock")));
   EXPECT_THAT(Open(), IsEmpty());
 }
 

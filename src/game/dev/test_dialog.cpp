@@ -12,6 +12,7 @@
 #include "platform/zv_iap.h"
 #include "platform/zv_sta.h"
 #include "profile/player.h"
+#include "store/themes/theme.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/ui_mgr.h"
 
@@ -51,8 +52,8 @@ void TestDialog::Start() {
   m_buttonClose->onClick.Add(this, &TestDialog::onClickClose);
   InitButton(
       "TestCoins", *m_buttonAddCoin, [this] { OnClickAddCoin(); }, true);
-  // Waits for the theme record's new bag item; until then the action stays out of sight.
-  m_buttonAddThemeItem->object().SetActive(false);
+  InitButton(
+      "Theme", *m_buttonAddThemeItem, [] { DataMgr::S().theme().GeneratorNewBagItem(); }, true);
   InitButton(
       "TestLevel", *m_buttonChangeRank, [this] { onClickChangeRank(); }, true);
   InitButton(

@@ -4,6 +4,7 @@
 #include "framework/sound/sfx_mgr.h"
 #include "game/top_bar.h"
 #include "game/win/win_offers.h"
+#include "profile/player.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -41,20 +42,14 @@ void HomeDialog::OnEnable() { TopBar::bShow = false; }
 void HomeDialog::OnDisable() { TopBar::bShow = true; }
 
 void HomeDialog::Start() {
-  m_buttonNewGame->onClick.Add(this, [this] {
-    Action action = m_newDealCallback;
-    Close();
-    if (action) action();
-  });
-  m_buttonRestart->onClick.Add(this, [this] {
-    Action action = m_restartCallback;
-    Close();
-    if (action) action();
-  });
+  m_buttonNewGame->onClick.Add(this, [this] { CloseThen(m_newDealCallback); });
+  m_buttonRestart->onClick.Add(this, [this] { CloseThen(m_restartCallback); });
   m_buttonClose->onClick.Add(this, &HomeDialog::Close);
   m_buttonMask->onClick.Add(this, &HomeDialog::Close);
   OpenDoors();
-  m_buttonRemoveAds->object().SetActive(win_offers::MayOfferRemoveAds());
+  // No ads show before the first win, so there is nothing to remove until then.
+  m_buttonRemoveAds->object().SetActive(DataMgr::S().player().totalWinCount() > 0 &&
+                                        win_offers::MayOfferRemoveAds());
   StartRoutine(Appear());
 }
 
@@ -119,6 +114,13 @@ void HomeDialog::LeaveFor(const Door& door) {
   } else {
     ShowDialog(door.dialog);
   }
+}
+
+// The action outlives the menu, which is gone by the time it runs.
+void HomeDialog::CloseThen(const Action& action) {
+  const Action run = action;
+  Close();
+  if (run) run();
 }
 
 void HomeDialog::Close() {

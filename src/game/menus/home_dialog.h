@@ -49,6 +49,7 @@ class HomeDialog : public Component {
   void OpenDoors();
   void FitSheet();
   void Close();
+  void CloseThen(const Action& action);
   void LeaveFor(const Door& door);
 
   Action m_newDealCallback;

@@ -55,11 +55,8 @@ Object& AddSheet(Object& root, HomeDialog& menu) {
       kit::Box(root, "rtMainButton", {.at = {0, 0}, .size = kSheet, .anchor = anchor::Bottom});
   sheet.SetTakesTouches(true);
   sheet.Add<Image>(kit::PictureSprite("frame")).SetSlices(Insets::All(60));
-  kit::Panel(sheet, "paper",
-             {.at = {0, -70},
-              .size = kSheet - Vec2{40, 90},
-              .anchor = anchor::Top,
-              .color = color::Paper});
+  Object& paper = kit::Fill(sheet, "paper", {.left = 20, .top = 70, .right = 20, .bottom = 20});
+  kit::Panel(paper, "sheet", {.color = color::Paper});
   kit::Ribbon(sheet, "Menu", {.at = {0, 50}, .size = {620, 150}, .anchor = anchor::Top});
   menu.m_buttonClose =
       kit::CloseButton(sheet, "buttonClose", {.at = {-10, 30}, .anchor = anchor::TopRight});

@@ -2,6 +2,7 @@
 
 #include "ads/ad_mgr.h"
 #include "cardgame/data/data_mgr.h"
+#include "cardgame/data/themes.h"
 #include "engine/app.h"
 #include "engine/core/clock.h"
 #include "framework/defines/game_defines.h"
@@ -64,8 +65,15 @@ void PausePanel::ForceClose() {
 
 void PausePanel::Prepare() {
   m_goWatchResultDialog->SetActive(false);
-  const Sprite table = CardGame::DataMgr::S().GetUsingTableTheme().tableBg.bgResource();
-  if (table) m_imageBG->SetSprite(table);
+  // A theme without its own picture lies on the default felt.
+  Sprite table = CardGame::DataMgr::S().GetUsingTableTheme().tableBg.bgResource();
+  if (!table && GameDefines::S()->m_defaultResources) {
+    table = GameDefines::S()->m_defaultResources->background;
+  }
+  if (table) {
+    m_imageBG->SetSprite(table);
+    m_imageBG->SetColor(engine::kWhite);
+  }
   const std::string reward = "+" + std::to_string(WatchReward());
   m_textWatchReward->SetText(reward);
   if (m_textWatchRewardDisable) m_textWatchRewardDisable->SetText(reward);

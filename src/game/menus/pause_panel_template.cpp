@@ -115,10 +115,22 @@ Object& BuildPausePanel(Object& parent) {
   Object& stage =
       kit::Box(dialog.body, "stage", {.at = {0, -10}, .size = {560, 380}, .anchor = anchor::Top});
   kit::Bob(kit::Picture(stage, "game/pause", {.size = {500, 350}}).object(), 8);
+  kit::Label(dialog.body, "textInfo",
+             {.at = {0, -400},
+              .size = {720, 110},
+              .anchor = anchor::Top,
+              .term = "PauseInfo",
+              .fontSize = kit::font::Body,
+              .color = color::SoftInk,
+              .wrap = true});
   AddSound(dialog.body, panel);
   AddVideoBars(dialog.body, panel);
   panel.m_goAD =
-      kit::Box(root, "goAD", {.at = {0, 20}, .size = {1080, 160}, .anchor = anchor::Bottom});
+      kit::Box(dialog.root, "goAD", {.at = {0, 60}, .size = {1080, 180}, .anchor = anchor::Bottom});
+  // Over the dialog's dimmed ground, like the ad it stands in for.
+  panel.m_goIAPTemplate = [](Object& parent) -> Object& {
+    return BuildIAPBundleBBanner(parent, {0, 60}, anchor::Bottom);
+  };
   AddActions(dialog, panel);
   AddResult(dialog.body, panel);
   return root;

@@ -88,7 +88,11 @@ void BestScoreDialog::Update() {
 
 void BestScoreDialog::OnTopBarHide() {
   m_bSkip = false;
-  m_seq.Kill();
+  // An animation cut short ends before the flight: the bar still shows where the win took it.
+  if (m_seq.IsActive()) {
+    m_seq.Kill();
+    EventSystem::S().Send(UICommonMessage::RefreshExp);
+  }
   Sequence(*this)
       .Append(tween::Scale(*m_goExpScaleArea, 0, kPopSeconds).SetEase(Ease::InBack))
       .Join(tween::Scale(Banner(), 0, kPopSeconds).SetEase(Ease::InBack))

@@ -32,7 +32,6 @@ constexpr float kReadyAfter = 1.51f;
 constexpr float kCountDelay = 0.2f;
 constexpr float kCountSeconds = 0.5f;
 constexpr float kCellScale = 0.55f;
-constexpr int kCellsInView = 4;
 constexpr float kGuidedMultipleX = 30;
 
 const GameDefines& Defines() { return *GameDefines::S(); }
@@ -137,14 +136,18 @@ void ResultDialog::ShowMoreGames() {
   if (!m_goMoreGameGroup->IsActive()) return;
 
   Object& content = *m_scrollMoreGames->m_content;
-  const float cellWidth = MoreGameCell::kSize.x * kCellScale;
+  const Vec2 cellSize = MoreGameCell::kSize * kCellScale;
   for (const ZVCBItemMoreGame& game : games) {
-    Object& root = Instantiate(cell, content);
+    // The strip lays out the holder, which has the cell's size as it is seen.
+    Object& holder = content.AddChild("cell");
+    holder.SetSize(cellSize);
+    Object& root = Instantiate(cell, holder);
     root.SetScale(kCellScale);
     root.Get<MoreGameCell>()->InitData(game, false);
   }
-  const int extra = std::max(0, static_cast<int>(games.size()) - kCellsInView);
-  content.SetSize({content.Size().x + cellWidth * static_cast<float>(extra), content.Size().y});
+  // As wide as the cells, so that the strip scrolls to the last of them.
+  const float cellsWidth = cellSize.x * static_cast<float>(games.size());
+  content.SetSize({std::max(m_scrollMoreGames->object().Size().x, cellsWidth), content.Size().y});
 }
 
 void ResultDialog::ShowButtons() {

@@ -126,6 +126,10 @@ void AddMoreGames(Object& body, ResultDialog& dialog) {
                               .anchor = anchor::TopLeft,
                               .spacing = 0,
                               .alignment = anchor::Left});
+  // The strip scrolls by the content's anchored x, measured from its left edge.
+  content.SetAnchor({0, 1});
+  content.SetPivot({0, 1});
+  content.SetAnchoredPosition({});
   strip.m_content = content;
   dialog.m_goMoreGameGroup = group;
   dialog.m_scrollMoreGames = strip;
