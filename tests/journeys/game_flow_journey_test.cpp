@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ads/ad_mgr.h"
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
@@ -401,6 +402,34 @@ TEST_F(GameFlowJourney, AFreeWandAfterAnUnusedBoughtOneCostsNothing) {
   WaitUntil([&] { return tableUI().collectionPlan() > 0; });
   WaitUntilSettled();
   EXPECT_EQ(PrefInt("Player_coins"), 100);
+}
+
+// The back key asks a player who has won whether to quit, and asks again to close; it never
+// reaches the game while an ad break covers it, nor a player who has not won yet.
+TEST_F(GameFlowJourney, TheBackKeyOpensTheQuitPanelOnlyWhereItShould) {
+  for (const int wins : {0, 1}) {
+    SCOPED_TRACE(wins);
+    PresetPref("Player_totalWinCount", wins);
+    LaunchToTable();
+    Back();
+    RunFrames(2);
+    EXPECT_EQ(IsOpen("PausePanel"), wins > 0);
+    if (wins == 0) {
+      Quit();
+      continue;
+    }
+    Back();
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen("PausePanel")) << "the key closes the panel it opened";
+
+    ASSERT_TRUE(ADMgr::S().ShowVideoAD(AdId::CoinShopVideo, false));
+    RunFrames(2);
+    ASSERT_TRUE(IsOpen("ADBreak"));
+    Back();
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen("PausePanel"));
+    Quit();
+  }
 }
 
 }  // namespace
