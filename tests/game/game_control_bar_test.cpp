@@ -50,6 +50,15 @@ TEST_F(ControlBarTest, WithAutomaticHintsOffNoTimerRuns) {
   EXPECT_EQ(Bar().timerIdRepeatHint(), -1);
 }
 
+TEST_F(ControlBarTest, TheBarSlidesInFromBelowTheFirstTimeItShows) {
+  Launch();
+  WaitUntil([&] { return Exists("gameControlBar/rtContainer"); });
+  const Object& container = ObjectAt("gameControlBar/rtContainer");
+  EXPECT_LT(container.AnchoredPosition().y, 0);
+  Wait(GameControlBar::kSlideSeconds + 0.1);
+  EXPECT_EQ(container.AnchoredPosition().y, 0);
+}
+
 TEST_F(ControlBarTest, TheTestWinButtonShowsOnlyWithItsSwitch) {
   for (const bool on : {false, true}) {
     WriteSdkConfig(on ? R"({"testSwitches": ["TestWin"]})" : "{}");
