@@ -146,7 +146,10 @@ void LoadingTransition::RestoreCover() {
   m_coverColor = m_coverColor.value_or(m_imageBackground->GetColor());
   m_imageBackground->SetColor(*m_coverColor);
   m_imageBackground->object().SetActive(true);
-  for (const Ref<Image>& icon : m_icons) icon->SetColor(engine::kWhite);
+  for (const Ref<Image>& icon : m_icons) {
+    icon->SetColor(engine::kWhite);
+    icon->object().SetActive(true);
+  }
 }
 
 Routine LoadingTransition::DoLoadingStep1(std::string newScene) {

@@ -156,11 +156,14 @@ TEST_F(StartUpJourney, TheFadingCoverLoadsOnceFadesAwayAndCoversAgainNextTime) {
     transition.LoadSceneWithFade("loading");
     EXPECT_EQ(cover.GetColor(), coverColor);
     EXPECT_TRUE(cover.object().IsActiveInHierarchy());
+    for (const Ref<Image>& icon : transition.m_icons) EXPECT_TRUE(icon->object().IsActive());
     Wait(0.1);
     EXPECT_EQ(Scene::CurrentName(), "game") << "a moment's pause before the load";
     WaitUntil([&] { return Scene::CurrentName() == "loading"; });
     EXPECT_TRUE(transition.isLoading());
-    Wait(0.3);
+    Wait(0.1);
+    if (pass == 0) Shot("scene_cover_fading");
+    Wait(0.2);
     EXPECT_FALSE(transition.isLoading());
     EXPECT_FALSE(IsOpen("SceneTransition"));
     EXPECT_FALSE(cover.object().IsActive());
