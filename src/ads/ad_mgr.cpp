@@ -1,5 +1,6 @@
 #include "ads/ad_mgr.h"
 
+#include "features/tasks/tasks_mgr.h"
 #include "framework/defines/common_data_mgr.h"
 #include "framework/loc.h"
 #include "framework/timer/timer.h"
@@ -144,6 +145,8 @@ void ADMgr::StampCoolDown(AdId id) { m_coolDowns.Stamp(adConfig.GetAdCoolDownPol
 
 void ADMgr::OnVideoDismiss(bool result) {
   Messenger::eventRewardedVideoResult.Remove(this, &ADMgr::OnVideoDismiss);
+  // The tasks hear of the video before the screen that showed it is paid.
+  if (result) TasksMgr::S().OnWatchVideo();
   if (result && HasRewardListener()) CountVideo();
   PayLastListener(result, AdType::RewardedVideo);
   NotifyFillChanged(AdType::RewardedVideo);
@@ -151,6 +154,7 @@ void ADMgr::OnVideoDismiss(bool result) {
 
 void ADMgr::OnInterstitialAltVideoDismiss(Token) {
   Messenger::eventInterstitialDismissed.Remove(this, &ADMgr::OnInterstitialAltVideoDismiss);
+  TasksMgr::S().OnWatchVideo();
   CountVideo();
   PayLastListener(true, AdType::Interstitial);
   NotifyFillChanged(AdType::Interstitial);

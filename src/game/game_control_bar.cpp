@@ -57,9 +57,7 @@ void GameControlBar::Start() {
   OnHintStopCallback();
 }
 
-void GameControlBar::OnEnable() {
-  if (HasStarted()) OnMoveShow();
-}
+void GameControlBar::OnEnable() { OnMoveShow(); }
 
 void GameControlBar::OnDisable() { CancelHint(); }
 

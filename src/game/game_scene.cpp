@@ -3,6 +3,7 @@
 #include "cardgame/data/data_mgr.h"
 #include "engine/ui/canvas.h"
 #include "framework/events/event_system.h"
+#include "framework/screen/frame_rate.h"
 #include "game/game_mgr.h"
 #include "game/magic_wand_effect.h"
 #include "profile/settings.h"
@@ -115,4 +116,10 @@ void BuildGameScene(Object& root) {
   Object& table = Instantiate(CardGame::Spider::BuildSpiderTable, root);
   scene.m_tableUI = table.Get<CardGame::Spider::SpiderTableCanvas>();
   scene.m_uiCanvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
+  AddFrameRateMeters(root);
+}
+
+void AddFrameRateMeters(Object& root) {
+  root.AddChild("CalculateFPS").Add<CalculateFPS>();
+  root.AddChild("FPSDisplay").Add<FPSDisplay>();
 }

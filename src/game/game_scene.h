@@ -29,3 +29,5 @@ class GameScene : public Component {
 
 // Builds the scene "game": the table, and above it the canvas of pages and dialogs.
 void BuildGameScene(Object& root);
+// The frame-rate meter, and its label for the test switch "Fps"; each scene carries them.
+void AddFrameRateMeters(Object& root);

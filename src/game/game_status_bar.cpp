@@ -17,9 +17,17 @@ void GameStatusBar::Start() {
   EventSystem::S().Register(UICommonMessage::GameToolBarHide, this, &GameStatusBar::OnMoveHide);
   GameMgr::S()->playingTableUI->moveCallback.Add(this, &GameStatusBar::OnMoveCallback);
   OnMoveCallback();
-  if (m_textTestInfo) {
-    if (Object* parent = m_textTestInfo->object().Parent()) parent->SetActive(false);
-  }
+  HideTestInfoNow();
+}
+
+void GameStatusBar::HideTestInfoNow() {
+  if (!m_textTestInfo) return;
+  if (Object* parent = m_textTestInfo->object().Parent()) parent->SetActive(false);
+}
+
+Routine GameStatusBar::HideTestInfo() {
+  co_await Seconds(kTestInfoSeconds);
+  HideTestInfoNow();
 }
 
 void GameStatusBar::OnEnable() { OnMoveShow(); }

@@ -8,6 +8,7 @@
 class GameStatusBar : public Component {
  public:
   static constexpr float kSlideSeconds = 0.2f;
+  static constexpr float kTestInfoSeconds = 3;
 
   // 125 s reads 02:05; minutes keep all their digits.
   static std::string FormatTime(int seconds);
@@ -15,6 +16,8 @@ class GameStatusBar : public Component {
   void OnMoveCallback();
   void OnMoveShow();
   void OnMoveHide();
+  // Puts the test line away after a while; nothing starts it yet.
+  Routine HideTestInfo();
 
   Ref<Object> m_rtContainer;
   Ref<Text> m_textScore;
@@ -27,6 +30,7 @@ class GameStatusBar : public Component {
   void Start() override;
   void OnEnable() override;
   void Update() override;
+  void HideTestInfoNow();
 
   float m_timer = 1;
 };

@@ -1,6 +1,8 @@
 #include "game/game_templates.h"
 
 #include "framework/defines/game_defines.h"
+#include "game/bars/in_game_top_bar.h"
+#include "game/bars/life_bar.h"
 #include "game/bottom_notices.h"
 #include "game/dev/test_dialog.h"
 #include "game/game_page.h"
@@ -26,6 +28,8 @@ void RegisterGameTemplates(GameDefines& defines) {
   defines.Add(UINotificationName::AutoCompleteNotification, BuildAutoCompleteNotification);
   defines.Add(UIEffectName::MagicWandEffect, BuildMagicWandEffect);
   defines.Add(UIGlobalControlName::SceneTransition, BuildLoadingTransition);
+  defines.Add(UIComponentName::InGameTopBar, BuildInGameTopBar);
+  defines.Add(UIComponentName::LifeBar, BuildLifeBar);
 }
 
 void RegisterGameDialogTemplates(GameDefines& defines) {

@@ -133,3 +133,49 @@ Routine LoadingTransition::DoLoadingScene(std::string newScene) {
   UIMgr::S().CloseGlobalControl(UIGlobalControlName::SceneTransition);
   m_isLoading = false;
 }
+
+void LoadingTransition::LoadSceneWithFade(const std::string& newScene) {
+  if (m_isLoading) return;
+  m_isLoading = true;
+  // The last fade left the cover see-through and put away.
+  RestoreCover();
+  StartRoutine(DoLoadingStep1(newScene));
+}
+
+void LoadingTransition::RestoreCover() {
+  m_coverColor = m_coverColor.value_or(m_imageBackground->GetColor());
+  m_imageBackground->SetColor(*m_coverColor);
+  m_imageBackground->object().SetActive(true);
+  for (const Ref<Image>& icon : m_icons) {
+    icon->SetColor(engine::kWhite);
+    icon->object().SetActive(true);
+  }
+}
+
+Routine LoadingTransition::DoLoadingStep1(std::string newScene) {
+  co_await Seconds(kStepPause);
+  StartRoutine(DoLoadingStep2(std::move(newScene)));
+}
+
+Routine LoadingTransition::DoLoadingStep2(std::string newScene) {
+  Scene::LoadAsync(std::move(newScene));
+  co_await NextFrame();
+  while (Scene::IsLoading()) co_await NextFrame();
+  FadeOut(*m_imageBackground, Guard([this] {
+    m_isLoading = false;
+    UIMgr::S().CloseGlobalControl(UIGlobalControlName::SceneTransition);
+  }));
+  for (const Ref<Image>& icon : m_icons) {
+    icon->object().SetActive(true);
+    FadeOut(*icon, nullptr);
+  }
+}
+
+// To transparent white, and then out of the way.
+void LoadingTransition::FadeOut(Image& image, Action faded) {
+  tween::Tint(image, engine::kWhite.WithAlpha(0), kFadeSeconds)
+      .OnComplete([image = Ref<Image>(image), faded = std::move(faded)] {
+        if (image) image->object().SetActive(false);
+        if (faded) faded();
+      });
+}

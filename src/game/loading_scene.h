@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,14 @@ class LoadingScene : public Component {
 // Loads a scene behind a cover; a second request while one loads is ignored.
 class LoadingTransition : public Component {
  public:
+  static constexpr float kStepPause = 0.15f;
+  static constexpr float kFadeSeconds = 0.2f;
+
   static void LoadSceneAsync(const std::string& newScene);
+  // The fading form of the same load: a moment's pause, the load, then the cover fades away
+  // while its icons flash. Nothing asks for it yet.
+  void LoadSceneWithFade(const std::string& newScene);
+  bool isLoading() const { return m_isLoading; }
 
   Ref<Image> m_imageBackground;
   std::vector<Ref<Image>> m_icons;
@@ -41,8 +49,13 @@ class LoadingTransition : public Component {
  private:
   void LoadSceneAsyncInner(const std::string& newScene);
   Routine DoLoadingScene(std::string newScene);
+  Routine DoLoadingStep1(std::string newScene);
+  Routine DoLoadingStep2(std::string newScene);
+  void RestoreCover();
+  void FadeOut(Image& image, Action faded);
 
   bool m_isLoading = false;
+  std::optional<Color> m_coverColor;  // The cover's own, taken before its first fade.
 };
 
 // The scenes "loading" and "game", registered with the engine.

@@ -9,6 +9,8 @@ namespace color = kit::color;
 namespace font = kit::font;
 
 constexpr float kLogoSize = 640;
+// The cover's logo stands where the loading screen's does, so that one gives way to the other.
+constexpr Vec2 kLogoAt{0, 260};
 constexpr int kDots = 3;
 constexpr float kDotStep = 0.25f;
 
@@ -32,13 +34,13 @@ void BuildLoadingScene(Object& root, Template gameDefines, Template variantGameD
   // Rings of felt, lighter towards the emblem.
   for (const float size : {1300.0f, 1000.0f, 760.0f}) {
     kit::Panel(screen, "glow",
-               {.at = {0, 260},
+               {.at = kLogoAt,
                 .size = {size, size},
                 .color = color::Felt.WithAlpha(0.3f),
                 .radius = size / 2});
   }
   kit::Picture(screen, "game/logo",
-               {.at = {0, 260}, .size = {kLogoSize, kLogoSize}, .name = "logo"});
+               {.at = kLogoAt, .size = {kLogoSize, kLogoSize}, .name = "logo"});
   kit::Label(screen, "title",
              {.at = {0, -190},
               .size = {960, 150},
@@ -58,6 +60,7 @@ void BuildLoadingScene(Object& root, Template gameDefines, Template variantGameD
   auto& loading = root.AddChild("LoadingScene").Add<LoadingScene>();
   loading.m_gameDefinesTemplate = std::move(gameDefines);
   loading.m_gameDefinesVariantTemplate = std::move(variantGameDefines);
+  AddFrameRateMeters(root);
 }
 
 void RegisterGameScenes(Template gameDefines, Template variantGameDefines) {
@@ -74,6 +77,7 @@ Object& BuildLoadingTransition(Object& parent) {
   root.SetName("SceneTransition");
   auto& transition = root.Add<LoadingTransition>();
   transition.m_imageBackground = root.Find("scrim")->Get<Image>();
-  transition.m_icons.push_back(kit::Picture(root, "game/logo", {.size = {kLogoSize, kLogoSize}}));
+  transition.m_icons.push_back(
+      kit::Picture(root, "game/logo", {.at = kLogoAt, .size = {kLogoSize, kLogoSize}}));
   return root;
 }

@@ -32,4 +32,4 @@ NAMED_ENUM(UIEffectName, TokensFlyEffect, NotificationEffect, NotificationBgEffe
 NAMED_ENUM(UIGlobalControlName, ControlBlock, ADBreak, DeviceRecoverSelectDialog,
            DeviceRecoverConfirmDialog, PausePanel, PauseIOSPanel, SceneTransition, PausePanelV2);
 
-NAMED_ENUM(UIComponentName, StarChest, MoreGameCell);
+NAMED_ENUM(UIComponentName, StarChest, MoreGameCell, InGameTopBar, LifeBar);

@@ -1,8 +1,10 @@
 #include "ad_test.h"
 #include "ads/widgets/button_watch_video.h"
 #include "engine/ui/input.h"
+#include "features/tasks/tasks_mgr.h"
 #include "framework/events/event_system.h"
 #include "sandbox/sandbox.h"
+#include "store/iap/iap_mgr.h"
 
 namespace {
 
@@ -139,6 +141,60 @@ TEST_F(AdShowsTest, AnInterstitialInAVideosPlaceAlwaysPaysAndCounts) {
   EXPECT_EQ(OverlayCount(), 0);
 }
 
+// A task that notes each video the ad manager reports as paid.
+class VideoTask : public BasicTaskCreator<VideoTask> {
+ public:
+  explicit VideoTask(std::vector<std::string>& heard) : m_heard(heard) {}
+  void OnWatchVideo() override { m_heard.push_back("task"); }
+
+ private:
+  std::vector<std::string>& m_heard;
+};
+
+TEST_F(AdShowsTest, TheTasksHearOfEveryVideoThatPaysBeforeItsScreenIsPaid) {
+  std::vector<std::string> heard;
+  TasksMgr::SetTaskFactory([&] {
+    std::vector<std::unique_ptr<BasicTask>> tasks;
+    tasks.push_back(std::make_unique<VideoTask>(heard));
+    return tasks;
+  });
+  TasksMgr::S().OnStart();
+  const auto noteScreen = [&](bool result, AdType type) {
+    heard.push_back((result ? "true " : "false ") + std::string(NameOf(type)));
+  };
+  struct Case {
+    const char* what;
+    const char* fill;
+    std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::string> heard;
+  };
+  const std::string dismissed = "onRewardedVideoDismissed";
+  const Case cases[] = {
+      {"completed",
+       "[rv:7]",
+       {{"videoDismiss", "1"}, {dismissed, "{}"}},
+       {"task", "true RewardedVideo"}},
+      {"abandoned", "[rv:7]", {{"videoDismiss", "0"}, {dismissed, "{}"}}, {"false RewardedVideo"}},
+      {"an interstitial in its place",
+       "[in:7]",
+       {{"onInterstitialDismissed", R"({"token":"token"})"}},
+       {"task", "true Interstitial"}},
+  };
+  VideoIsCached();
+  InterstitialIsCached();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    m_host->remote["ad_policy_fill_video"] = test.fill;
+    ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+    ads().AddRewardVideoListener(CoinShopVideo, &m_owner, noteScreen);
+    Wait(1);
+    for (const auto& [message, payload] : test.messages) Send(message, payload);
+    EXPECT_EQ(heard, test.heard);
+    heard.clear();
+  }
+  TasksMgr::SetTaskFactory({});
+}
+
 TEST_F(AdShowsTest, TheOwnGamesCanStandInForAnInterstitial) {
   m_host->answers["hasZorviInterstitialOnly"] = true;
   ASSERT_EQ(ads().GetInterstitialADType(PauseInterstitial), AdType::CrossPromotion);
@@ -194,6 +250,31 @@ TEST_F(AdShowsTest, AWatchVideoButtonPaysForItsVideoUntilItIsDestroyed) {
   Send("videoDismiss", "1");
   EXPECT_EQ(player().coins(), coins + GameDefines::S()->kWatchAdReward);
   EXPECT_EQ(VideosToday(), 1);
+}
+
+TEST_F(AdShowsTest, OnlyTheGamesWatchVideoButtonGoesWhenTheAdsAreBoughtOff) {
+  VideoIsCached();
+  std::map<ButtonWatchVideo::Position, Ref<Object>> contents;
+  for (const auto position : {ButtonWatchVideo::Position::Home, ButtonWatchVideo::Position::Game}) {
+    Object& button = engine::Instantiate(
+        [position](Object& parent) -> Object& { return BuildButtonWatchVideo(parent, position); },
+        *UIMgr::S().uiCanvas);
+    contents[position] = button.FindDescendant("buttonContent");
+  }
+  const auto shown = [&](ButtonWatchVideo::Position position) {
+    return contents[position]->IsActiveInHierarchy();
+  };
+  Wait(1);
+  ASSERT_TRUE(shown(ButtonWatchVideo::Position::Home));
+  ASSERT_TRUE(shown(ButtonWatchVideo::Position::Game));
+
+  IAPMgr::S().eventPurchaseSuccessed(IAPDataNormal{});
+  Wait(1);
+  EXPECT_TRUE(shown(ButtonWatchVideo::Position::Game)) << "coins alone keep the ads";
+  IAPMgr::S().eventPurchaseSuccessed(IAPNoADBundle{});
+  Wait(1);
+  EXPECT_FALSE(shown(ButtonWatchVideo::Position::Game));
+  EXPECT_TRUE(shown(ButtonWatchVideo::Position::Home));
 }
 
 // The desktop's ads over the real overlay: input goes to the ad, never through it.

@@ -1,5 +1,6 @@
 #include "ads/widgets/fix_banner.h"
 #include "ad_test.h"
+#include "store/iap/iap_mgr.h"
 
 namespace {
 
@@ -76,6 +77,14 @@ TEST_F(FixBannerTest, MovesOnlyWhatTheBannerWouldCoverAndPutsItBack) {
     fix.Reset();
     ExpectPlace(*m_placed, before, each.stretched);
   }
+}
+
+TEST_F(FixBannerTest, ABoughtBundleWithoutAdsPutsItBackAndCoinsDoNot) {
+  const Place before = Placed(false, Position::Bottom);
+  IAPMgr::S().eventPurchaseSuccessed(IAPDataNormal{});
+  EXPECT_NEAR(m_placed->AnchoredPosition().y, before.y + kBannerHeight, 0.01f);
+  IAPMgr::S().eventPurchaseSuccessed(IAPNoADBundle{});
+  EXPECT_NEAR(m_placed->AnchoredPosition().y, before.y, 0.01f);
 }
 
 TEST_F(FixBannerTest, LeavesEverythingWhereItIsOnceTheAdsAreBoughtOff) {

@@ -1,5 +1,6 @@
 #include "game/game_control_bar.h"
 
+#include "framework/loc.h"
 #include "game/game_mgr.h"
 #include "support/game_test.h"
 
@@ -48,6 +49,36 @@ TEST_F(ControlBarTest, WithAutomaticHintsOffNoTimerRuns) {
   EXPECT_EQ(Bar().timerIdPulse(), -1);
   EXPECT_EQ(Bar().timerIdFirstHint(), -1);
   EXPECT_EQ(Bar().timerIdRepeatHint(), -1);
+}
+
+TEST_F(ControlBarTest, TheBarSlidesInFromBelowTheFirstTimeItShows) {
+  Launch();
+  WaitUntil([&] { return Exists("gameControlBar/rtContainer"); });
+  const Object& container = ObjectAt("gameControlBar/rtContainer");
+  EXPECT_LT(container.AnchoredPosition().y, 0);
+  Wait(GameControlBar::kSlideSeconds + 0.1);
+  EXPECT_EQ(container.AnchoredPosition().y, 0);
+}
+
+TEST_F(ControlBarTest, TheHintStepPanelNamesTheStepAndOtherKindsKeepTheText) {
+  using Type = CardGame::Spider::UserSolutionType;
+  LaunchToPage();
+  const std::tuple<Type, int, int, std::string> kSteps[] = {
+      {Type::MoveCards, 0, 3, Loc::Get("Move") + " : 1/3"},
+      {Type::MoveCards, 2, 3, Loc::Get("Move") + " : 3/3"},
+      {Type::EmptyPile, 0, 1, Loc::Get("Move a card to an empty stack")},
+      {Type::Draw, 0, 1, Loc::Get("Draw")},
+      {Type::Collect, 0, 1, Loc::Get("Draw")},
+  };
+  for (const auto& [type, step, steps, text] : kSteps) {
+    SCOPED_TRACE(text);
+    Bar().OnHintStepCallback(step, steps, type);
+    EXPECT_TRUE(Bar().m_goHintStep->IsActive());
+    EXPECT_EQ(Bar().m_textHint->GetText(), text);
+    EXPECT_EQ(Bar().m_buttonAutoWin->object().Scale().x, 0);
+  }
+  Bar().OnHintStopCallback();
+  EXPECT_FALSE(Bar().m_goHintStep->IsActive());
 }
 
 TEST_F(ControlBarTest, TheTestWinButtonShowsOnlyWithItsSwitch) {

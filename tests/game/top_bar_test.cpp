@@ -1,6 +1,8 @@
 #include "game/top_bar.h"
 
+#include "game/game_status_bar.h"
 #include "profile/player.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 #include "ui/ui_mgr.h"
 
@@ -69,6 +71,47 @@ TEST_F(TopBarTest, WhileTheHomeMenuShowsACreditCountsUpWithoutSliding) {
   }
   TopBar::bShow = true;
   EXPECT_EQ(TextOf("GamePage/topBar/textCoins"), std::to_string(Balance()));
+}
+
+TEST_F(TopBarTest, TheStatusBarsClockStandsStillWhileGameTimeDoes) {
+  EXPECT_EQ(GameStatusBar::FormatTime(0), "00:00");
+  EXPECT_EQ(GameStatusBar::FormatTime(125), "02:05");
+  EXPECT_EQ(GameStatusBar::FormatTime(6000), "100:00");
+
+  LaunchToPage();
+  Wait(2.5);
+  const std::string running = TextOf("gameStatusBar/textTime");
+  EXPECT_NE(running, "00:00");
+  Time::SetScale(0);
+  Wait(3);
+  EXPECT_EQ(TextOf("gameStatusBar/textTime"), running);
+  Time::SetScale(1);
+  Wait(1.5);
+  EXPECT_NE(TextOf("gameStatusBar/textTime"), running);
+}
+
+// An image scaled to its parent, 200 by 100 around its own 100 by 100.
+class ContentModeTest : public EngineTest {};
+
+TEST_F(ContentModeTest, EachModeScalesTheImageToItsParentAsItsNameSays) {
+  using Mode = ContentMode::EnumContentMode;
+  const std::pair<Mode, Vec2> kScales[] = {
+      {Mode::None, {1, 1}},
+      {Mode::ScaleToFill, {2, 1}},
+      {Mode::ScaleAspectFit, {1, 1}},
+      {Mode::ScaleAspectFill, {2, 2}},
+  };
+  for (const auto& [mode, scale] : kScales) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Object& parent = Scene::Root().AddChild("parent");
+    parent.SetSize({200, 100});
+    Object& image = parent.AddChild("image");
+    image.SetSize({100, 100});
+    image.Add<ContentMode>().contentMode = mode;
+    RunFrames();
+    EXPECT_EQ(image.Scale(), scale);
+    parent.Destroy();
+  }
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <array>
 
+#include "ads/ad_mgr.h"
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
 #include "game/menus/button_mode.h"
+#include "profile/player.h"
 #include "seeds/replay.h"
 #include "seeds/solver.h"
 #include "support/game_test.h"
+#include "ui/ui_mgr.h"
 #include "ui/ui_names.h"
 
 namespace {
@@ -375,6 +378,56 @@ TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
     WaitUntil([&] { return tableUI().collectionPlan() > 0; });
     WaitUntilSettled();
     EXPECT_EQ(PrefInt("Player_coins"), 0);
+    Quit();
+  }
+}
+
+// A wand armed with coins whose dialog went without it leaves no price behind for the next one.
+TEST_F(GameFlowJourney, AFreeWandAfterAnUnusedBoughtOneCostsNothing) {
+  WriteSdkConfig(R"({"ads": false})");
+  PresetPref(kSave, StuckDealRecord());
+  PresetPref("Player_coins", 100);
+  PresetPref("AdInfo_firstOfMagicDead", 0);
+  Launch();
+  WaitUntilOpen("MagicWandDialog");
+  TapWhenReady("MagicWandDialog/buttonCoin");
+  RunFrames(2);
+  ASSERT_EQ(DataMgr::S().player().useCoinMagic, 100);
+  UIMgr::S().CloseUIDialog(UIDialogName::MagicWandDialog);
+  WaitUntilClosed("MagicWandDialog");
+
+  TapWhenReady("buttonMagic");
+  WaitUntilOpen("MagicWandDialog");
+  TapWhenReady("MagicWandDialog/buttonUse");
+  WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+  WaitUntilSettled();
+  EXPECT_EQ(PrefInt("Player_coins"), 100);
+}
+
+// The back key asks a player who has won whether to quit, and asks again to close; it never
+// reaches the game while an ad break covers it, nor a player who has not won yet.
+TEST_F(GameFlowJourney, TheBackKeyOpensTheQuitPanelOnlyWhereItShould) {
+  for (const int wins : {0, 1}) {
+    SCOPED_TRACE(wins);
+    PresetPref("Player_totalWinCount", wins);
+    LaunchToTable();
+    Back();
+    RunFrames(2);
+    EXPECT_EQ(IsOpen("PausePanel"), wins > 0);
+    if (wins == 0) {
+      Quit();
+      continue;
+    }
+    Back();
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen("PausePanel")) << "the key closes the panel it opened";
+
+    ASSERT_TRUE(ADMgr::S().ShowVideoAD(AdId::CoinShopVideo, false));
+    RunFrames(2);
+    ASSERT_TRUE(IsOpen("ADBreak"));
+    Back();
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen("PausePanel"));
     Quit();
   }
 }

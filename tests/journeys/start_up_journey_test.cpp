@@ -1,8 +1,10 @@
 #include "engine/scene/scene.h"
 #include "framework/defines/game_defines.h"
+#include "framework/screen/frame_rate.h"
 #include "game/game_mgr.h"
 #include "game/loading_scene.h"
 #include "support/game_test.h"
+#include "ui/ui_mgr.h"
 
 namespace {
 
@@ -68,6 +70,38 @@ TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
   EXPECT_EQ(std::get<std::string>(states[0].args.at(0)), "launch");
 }
 
+// Both scenes measure the frame rate, and show it only with the developer switch.
+TEST_F(StartUpJourney, EachSceneMeasuresTheFrameRateAndShowsItOnlyWithItsSwitch) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    WriteSdkConfig(on ? R"({"testSwitches": ["Fps"]})" : "{}");
+    Launch();
+    RunFrames(2);
+    ASSERT_EQ(Scene::CurrentName(), "loading");
+    EXPECT_TRUE(Scene::FindComponent<CalculateFPS>());
+    EXPECT_EQ(bool(Scene::FindComponent<FPSDisplay>()), on);
+    WaitUntilOpen("GamePage");
+    EXPECT_TRUE(Scene::FindComponent<CalculateFPS>());
+    EXPECT_EQ(bool(Scene::FindComponent<FPSDisplay>()), on);
+    Wait(7);
+    EXPECT_EQ(Pref<float>("GameInfo_averageFps"), 60.0f) << "the steady rate of the driver";
+    Quit();
+  }
+}
+
+TEST_F(StartUpJourney, TheLogIsCopiedToAFileOnlyWithItsSwitch) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    WriteSdkConfig(on ? R"({"testSwitches": ["DebuggerLog"]})" : "{}");
+    std::filesystem::remove(DataFolder() / "outLog.txt");
+    Launch();
+    WaitUntilOpen("GamePage");
+    engine::LogInfo("on the table");
+    Quit();
+    EXPECT_EQ(std::filesystem::exists(DataFolder() / "outLog.txt"), on);
+  }
+}
+
 // As after a language change: the platform is not started again, the defines stay, the game
 // starts afresh and resumes the deal that was in play.
 TEST_F(StartUpJourney, ALaterPassThroughTheLoadingSceneRepeatsOnlyWhatEveryPassDoes) {
@@ -105,6 +139,39 @@ TEST_F(StartUpJourney, ASceneChangeBehindTheCoverIsAskedForOnlyOnceAtATime) {
   EXPECT_EQ(Calls("onGameEvent").size(), 1u) << "one pass through the loading scene";
   EXPECT_FALSE(IsOpen("SceneTransition"));
   WaitUntil([&] { return IsTappable("buttonUndo"); });
+}
+
+// The fading cover pauses, loads once however often it is asked, fades away and can be used again.
+TEST_F(StartUpJourney, TheFadingCoverLoadsOnceFadesAwayAndCoversAgainNextTime) {
+  Launch();
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  UIMgr::S().OpenGlobalControl(UIGlobalControlName::SceneTransition);
+  auto& transition = *Scene::FindComponent<LoadingTransition>();
+  Image& cover = *transition.m_imageBackground;
+  const Color coverColor = cover.GetColor();
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Calls();
+    transition.LoadSceneWithFade("loading");
+    transition.LoadSceneWithFade("loading");
+    EXPECT_EQ(cover.GetColor(), coverColor);
+    EXPECT_TRUE(cover.object().IsActiveInHierarchy());
+    for (const Ref<Image>& icon : transition.m_icons) EXPECT_TRUE(icon->object().IsActive());
+    Wait(0.1);
+    EXPECT_EQ(Scene::CurrentName(), "game") << "a moment's pause before the load";
+    WaitUntil([&] { return Scene::CurrentName() == "loading"; });
+    EXPECT_TRUE(transition.isLoading());
+    Wait(0.1);
+    if (pass == 0) Shot("scene_cover_fading");
+    Wait(0.2);
+    EXPECT_FALSE(transition.isLoading());
+    EXPECT_FALSE(IsOpen("SceneTransition"));
+    EXPECT_FALSE(cover.object().IsActive());
+    for (const Ref<Image>& icon : transition.m_icons) EXPECT_FALSE(icon->object().IsActive());
+    EXPECT_EQ(Calls("onGameEvent").size(), 1u) << "one pass through the loading scene";
+    WaitUntil([&] { return IsTappable("buttonUndo"); });
+    UIMgr::S().OpenGlobalControl(UIGlobalControlName::SceneTransition);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/sound/sfx_mgr.h"
 #include "platform/records/ta_data.h"
 #include "profile/player.h"
+#include "store/iap/iap_mgr.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -29,6 +30,9 @@ void ButtonWatchVideo::Start() {
                   &ButtonWatchVideo::OnLuckySpinButtonDisappear);
   ADMgr::S().AddAdFillChangedListener(this, &ButtonWatchVideo::OnAdFillChanged);
   m_buttonContent->onClick.Add(this, &ButtonWatchVideo::OnClick);
+  if (!IsHome()) {
+    IAPMgr::S().eventPurchaseSuccessed.Add(this, &ButtonWatchVideo::OnIapPurchaseSuccessed);
+  }
   m_textReward->SetText(fmt::format("+{}", GameDefines::S()->kWatchAdReward));
   if (IsHome()) Active(false);
 }
@@ -176,5 +180,7 @@ void ButtonWatchVideo::OnLuckySpinButtonAppear() {
 void ButtonWatchVideo::OnLuckySpinButtonDisappear() { Active(true); }
 
 void ButtonWatchVideo::OnIapPurchaseSuccessed(const IAPData& iapData) {
-  if (dynamic_cast<const IAPNoADBundle*>(&iapData)) Freeze(true);
+  if (!dynamic_cast<const IAPNoADBundle*>(&iapData)) return;
+  IAPMgr::S().eventPurchaseSuccessed.Remove(this, &ButtonWatchVideo::OnIapPurchaseSuccessed);
+  Freeze(true);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/defines/iap_data.h"
 #include "platform/kv_jni.h"
+#include "store/iap/iap_mgr.h"
 
 void FixBanner::Start() {
   const bool adsBoughtOff = KVJni::IsIAPSupported() && KVJni::IsIAPNoAD();
@@ -13,6 +14,7 @@ void FixBanner::Fix() {
   m_fixedType = ChooseFix();
   m_originalValue = FixedValue();
   SetFixedValue(m_originalValue + KVJni::GetAdHeight());
+  IAPMgr::S().eventPurchaseSuccessed.Add(this, &FixBanner::OnIapPurchaseSuccessed);
 }
 
 void FixBanner::Reset() {
@@ -21,7 +23,9 @@ void FixBanner::Reset() {
 }
 
 void FixBanner::OnIapPurchaseSuccessed(const IAPData& iapData) {
-  if (dynamic_cast<const IAPNoADBundle*>(&iapData)) Reset();
+  if (!dynamic_cast<const IAPNoADBundle*>(&iapData)) return;
+  IAPMgr::S().eventPurchaseSuccessed.Remove(this, &FixBanner::OnIapPurchaseSuccessed);
+  Reset();
 }
 
 FixBanner::FixedType FixBanner::ChooseFix() const {
