@@ -158,7 +158,7 @@ void GameControlBar::OnMoveCallback() {
   }
 
   if (Is(round, Round::Status::Playing)) {
-    ResetIconHint();
+    if (!m_isAutoHinting) ResetIconHint();
   } else {
     CancelHint();
   }
@@ -166,7 +166,8 @@ void GameControlBar::OnMoveCallback() {
   if (Is(round, Round::Status::Autocompletable)) {
     if (m_autoWinStatus == kNotOffered) {
       m_autoWinStatus = kOffering;
-      AutoCompleteNotification::Show(Guard([this](bool accepted) { OnAutoCompleteAnswer(accepted); }));
+      AutoCompleteNotification::Show(
+          Guard([this](bool accepted) { OnAutoCompleteAnswer(accepted); }));
     }
     return;
   }
@@ -279,7 +280,10 @@ void GameControlBar::OnHintCallback(bool isAuto) {
     return;
   }
   if (isAuto) {
+    // The table reports the framed hint as a move, which must not restart the hint clocks.
+    m_isAutoHinting = true;
     table().AutoHint();
+    m_isAutoHinting = false;
   } else {
     table().Hint();
   }
@@ -294,8 +298,7 @@ void GameControlBar::OnInvalidOperationCallback() {
 }
 
 void GameControlBar::RefreshNewTag() {
-  m_goNewTag->SetActive(DataMgr::S().settings().settingNewTag() &&
-                        player().totalWinCount() > 0);
+  m_goNewTag->SetActive(DataMgr::S().settings().settingNewTag() && player().totalWinCount() > 0);
 }
 
 void GameControlBar::OnRefreshSettings(int, const Korva::EventArgs& param) {

@@ -20,8 +20,7 @@ class GameControlBar : public Component {
   enum AutoWinStatus { kNotOffered = 0, kOffering = 1, kAnswered = 2 };
 
   void OnMoveCallback();
-  void OnHintStepCallback(int currentStep, int totalSteps,
-                          CardGame::Spider::UserSolutionType type);
+  void OnHintStepCallback(int currentStep, int totalSteps, CardGame::Spider::UserSolutionType type);
   void OnHintStopCallback();
   void OnInvalidOperationCallback();
   void OnRefreshSettings(int key, const Korva::EventArgs& param);
@@ -79,6 +78,7 @@ class GameControlBar : public Component {
   int m_timerId2 = -1;
   int m_autoWinStatus = kNotOffered;
   bool m_gameOverNotificationIsCanceled = false;
+  bool m_isAutoHinting = false;
   Job m_magicOffer;
 };
 

@@ -12,6 +12,7 @@
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/timer/timer.h"
 #include "framework/utils.h"
+#include "game/menus/pause_panel.h"
 #include "platform/kv_jni.h"
 #include "platform/ny_sta_record.h"
 #include "platform/records/ad_info.h"
@@ -28,8 +29,8 @@ using CardGame::Spider::Round;
 
 namespace {
 
-constexpr int kEasyFromWins = 5;     // Below this, the easiest set of the suit count.
-constexpr int kEasyEvery = 3;        // From then on every third deal is an Easy one.
+constexpr int kEasyFromWins = 5;      // Below this, the easiest set of the suit count.
+constexpr int kEasyEvery = 3;         // From then on every third deal is an Easy one.
 constexpr int kLongDealSeconds = 60;  // A give-up after this long asks for an interstitial.
 constexpr int kBackupEveryWins = 3;
 constexpr double kRelaunchAfterSeconds = 120;
@@ -162,14 +163,14 @@ Round& GameMgr::StartGradedGame() {
     m_gameID = "random game";
     return StartGame(nullptr, mode, "", -1);
   }
-  const auto& entry =
-      rounds[engine::Random::Shared().Range(0, static_cast<int>(rounds.size()))];
+  const auto& entry = rounds[engine::Random::Shared().Range(0, static_cast<int>(rounds.size()))];
   m_gameID = fmt::format("{}_{}_{}", tag, entry.randomSeed, wins);
   return StartGame(&entry.datas(), mode, entry.gameFile, entry.gameId);
 }
 
 Round& GameMgr::StartChallengeGame(const CardGame::BuiltinRound& challenge) {
-  Round& round = StartGame(&challenge.datas(), GameMode::OneSuit, "challenge", challenge.randomSeed);
+  Round& round =
+      StartGame(&challenge.datas(), GameMode::OneSuit, "challenge", challenge.randomSeed);
   m_gameID = "challenge";
   return round;
 }
@@ -357,6 +358,7 @@ void GameMgr::Update() {
   DataMgr::S().Update();
   TasksMgr::S().Update();
   NotificationMgr::S().Update();
+  if (engine::Input::BackJustPressed()) PausePanel::Show(PausePanel::PanelType::Quit);
 }
 
 void GameMgr::OnApplicationPause(bool paused) {
@@ -375,7 +377,12 @@ void GameMgr::OnApplicationPause(bool paused) {
   TasksMgr::S().OnApplicationPause(paused);
 }
 
-void GameMgr::OnReturnFromBackground(double /*secondsAway*/) {}
+void GameMgr::OnReturnFromBackground(double secondsAway) {
+  constexpr double kPauseAfterSeconds = 1;
+  if (secondsAway > kPauseAfterSeconds && !ADMgr::S().GetAdIsPresenting() && !KVJni::IsIAPNoAD()) {
+    PausePanel::Show(PausePanel::PanelType::Pause);
+  }
+}
 
 void GameMgr::OnApplicationQuit() {
   TasksMgr::S().OnApplicationQuit();

@@ -1,5 +1,6 @@
 #include "features/daily_goals/daily_goal_buttons.h"
 #include "game/coin_counter.h"
+#include "game/dev/test_dialog.h"
 #include "game/game_control_bar.h"
 #include "game/game_page.h"
 #include "game/game_status_bar.h"
@@ -58,8 +59,12 @@ Object& BuildGameStatusBar(Object& parent) {
   bar.m_textMoves = AddReading(pill, "Moves", "textMoves", kColumnWidth + 20);
   BuildButtonDaily(container, {.at = {-36, -kStripTop - 12}, .size = {126, 126}, .anchor = anchor::TopRight});
 
-  Object& testInfo = kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
-  bar.m_textTestInfo = kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
+  Object& testInfo =
+      kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
+  bar.m_textTestInfo =
+      kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
+  // Shows only with the developer switch.
+  BuildButtonTest(container, {space::Gap, -kStripTop - kStripHeight - space::Gap}, anchor::TopLeft);
   root.SetActive(false);
   return root;
 }
@@ -70,11 +75,13 @@ Object& BuildTopBar(Object& parent, bool bDialog) {
   bar.bDialog = bDialog;
   Object& container = kit::Fill(root, "rtContainer");
   bar.m_rtContainer = container;
-  Object& strip = kit::Box(container, "strip",
-                           {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
+  Object& strip =
+      kit::Box(container, "strip",
+               {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
   // Opaque, since it slides in over the status bar.
   kit::Panel(strip, "backdrop", {.color = color::DeepFelt, .radius = 60});
-  Object& coins = BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
+  Object& coins =
+      BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
   bar.m_coinBar = coins.Get<CoinCounter>();
   bar.m_expBar = BuildExpBar(strip, "expBar", {-space::Gap, 0}, anchor::Right);
   return root;

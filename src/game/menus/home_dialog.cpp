@@ -40,6 +40,7 @@ void HomeDialog::Start() {
   m_buttonClose->onClick.Add(this, &HomeDialog::Close);
   m_buttonMask->onClick.Add(this, &HomeDialog::Close);
   OpenDoors();
+  FitSheet();
   SlideIn();
   PopInTiles();
 }
@@ -73,6 +74,14 @@ void HomeDialog::OpenDoors() {
     door.button->object().SetActive(onOffer);
     door.button->onClick.Add(this, [this, door] { LeaveFor(door); });
   }
+}
+
+void HomeDialog::FitSheet() {
+  int tiles = 0;
+  for (const Ref<Object>& tile : m_goAnimations) tiles += tile->IsActive() ? 1 : 0;
+  const int rows = (tiles + m_tileColumns - 1) / m_tileColumns;
+  Object& sheet = *m_rtMainButton;
+  sheet.SetSize({sheet.Size().x, m_sheetBaseHeight + m_tileRowHeight * static_cast<float>(rows)});
 }
 
 // One dialog at a time: the menu steps aside for the screen it opens.

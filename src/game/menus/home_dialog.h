@@ -26,6 +26,10 @@ class HomeDialog : public Component {
   Ref<Button> m_buttonClose;
   Ref<Button> m_buttonMask;
   std::vector<Door> m_doors;
+  // The sheet grows by a row for every few tiles on offer.
+  float m_sheetBaseHeight = 0;
+  float m_tileRowHeight = 0;
+  int m_tileColumns = 1;
 
  private:
   void Start() override;
@@ -33,6 +37,7 @@ class HomeDialog : public Component {
   void PopInTiles();
   Routine PopInTilesLater();
   void OpenDoors();
+  void FitSheet();
   void Close();
   void LeaveFor(const Door& door);
 

@@ -1,4 +1,5 @@
 #include "ads/widgets/button_watch_video.h"
+#include "game/dev/test_dialog.h"
 #include "game/menus/button_more.h"
 #include "game/menus/home_dialog.h"
 #include "game/win/win_offers.h"
@@ -15,6 +16,8 @@ namespace color = kit::color;
 namespace space = kit::space;
 
 constexpr Vec2 kSheet{1040, 1240};
+// The sheet without tiles: title, main buttons and the row of offers.
+constexpr float kSheetBase = 640;
 constexpr Vec2 kTile{214, 214};
 constexpr int kColumns = 4;
 
@@ -63,6 +66,7 @@ Object& AddSheet(Object& root, HomeDialog& menu) {
   kit::Ribbon(sheet, "Menu", {.at = {0, 50}, .size = {620, 150}, .anchor = anchor::Top});
   menu.m_buttonClose =
       kit::CloseButton(sheet, "buttonClose", {.at = {-10, 30}, .anchor = anchor::TopRight});
+  BuildButtonTest(sheet, {30, -30}, anchor::TopLeft);
   menu.m_rtMainButton = sheet;
   return sheet;
 }
@@ -90,6 +94,9 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
     menu.m_doors.push_back({tile, slot.dialog, slot.isOnOffer, slot.open});
     menu.m_goAnimations.push_back(tile.object());
   }
+  menu.m_sheetBaseHeight = kSheetBase;
+  menu.m_tileRowHeight = kTile.y + space::Gap;
+  menu.m_tileColumns = kColumns;
 
   engine::Button& more =
       kit::Tile(grid, "buttonMore", {.size = kTile, .picture = "gamepad", .label = "More Games"});
@@ -97,7 +104,6 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
   Object& hint =
       kit::Row(more.object(), "goMoreGameAddCoinHint",
                {.at = {-4, -4}, .size = {110, 44}, .anchor = anchor::TopRight, .spacing = 4});
-  kit::Panel(hint, "pill", {.size = {0, 0}});
   kit::Picture(hint, "coin", {.size = {36, 36}});
   kit::Label(hint, "text",
              {.size = {64, 40},
@@ -110,10 +116,10 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
 }
 
 // Both take themselves away when they have nothing to offer.
-void AddOffers(Object& sheet, HomeDialog& menu) {
+void AddOffers(Object& sheet) {
   Object& row =
       kit::Row(sheet, "offers", {.at = {0, 40}, .size = {960, 270}, .anchor = anchor::Bottom});
-  menu.m_goAnimations.push_back(BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home));
+  BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home);
   BuildButtonFBMessenger(row);
 }
 
@@ -127,6 +133,6 @@ Object& BuildHomeDialog(Object& parent) {
   Object& sheet = AddSheet(root, menu);
   AddMainButtons(sheet, menu);
   AddTiles(sheet, menu);
-  AddOffers(sheet, menu);
+  AddOffers(sheet);
   return root;
 }

@@ -1,7 +1,8 @@
 #include "game/win/result_dialog.h"
 
+#include <fmt/format.h>
 #include "ads/ad_mgr.h"
-#include "engine/core/strings.h"
+
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
 #include "framework/loc.h"
@@ -56,7 +57,7 @@ void ResultDialog::Show(CloseCallback closeCallback) {
 }
 
 std::string ResultDialog::FormatTime(int seconds) {
-  return engine::Format("{:02}:{:02}", seconds / 60, seconds % 60);
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 int ResultDialog::MultipleOf(VideoButtonType type) {
