@@ -224,6 +224,7 @@ void DailyGoalDialog::SetUpBoxes() {
 void DailyGoalDialog::AddCells() {
   for (const TaskDailyGoals::Goal& goal : *m_dicAllTaskData) {
     Object& row = Instantiate(m_goTaskCell, *m_goTaskCellContent);
+    row.SetName("goTaskCell" + std::to_string(m_cells.size()));
     auto& cell = *row.Get<DailyGoalCell>();
     cell.topBarExpImage = m_imageTopExp;
     cell.SetCellData(goal.conditionType, m_autoOpen, goal.isFinishedAndClaimed());

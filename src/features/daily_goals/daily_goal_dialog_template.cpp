@@ -97,7 +97,7 @@ Object& BuildGoalRow(Object& parent) {
 }  // namespace
 
 Object& BuildDailyGoalDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "Daily Goals", .height = 1400});
+  auto dialog = kit::Dialog(parent, {.title = "Daily Goals", .height = 1320});
   auto& goals = dialog.root.Add<DailyGoalDialog>();
   goals.m_buttonClose = dialog.close;
   AddHead(dialog.body, goals);

@@ -12,7 +12,9 @@ DailyGoalsChestBehaviour& AddChest(Object& root) {
   Object& box = kit::Box(root, "goBonusBox", {.at = {0, 80}, .size = kChest});
   auto& chest = box.Add<DailyGoalsChestBehaviour>();
   chest.m_goShine = kit::Shine(box, {.size = kChest * 1.6f});
-  chest.m_imageBox = kit::Picture(box, "features/goal_slot_1", {.at = {0, -40}, .size = kChest * 0.9f,
+  // The grade's medallion, faint and large, as a halo behind the chest.
+  chest.m_imageBox = kit::Picture(box, "features/goal_slot_1", {.size = kChest * 1.25f,
+                                                                .color = Color{1, 1, 1, 0.45f},
                                                                 .name = "imageBox"});
   chest.m_imageBoxClose = kit::Picture(box, "features/goal_chest_1", {.size = kChest, .name = "imageBoxClose"});
   chest.m_imageBoxOpen = kit::Picture(box, "features/goal_chest_1_open", {.size = kChest, .name = "imageBoxOpen"});
