@@ -1,5 +1,9 @@
 #include "features/feature_templates.h"
 
+#include "features/daily_challenge/daily_challenge_date_dialog.h"
+#include "features/daily_challenge/daily_challenge_dialog.h"
+#include "features/daily_challenge/in_game_daily_challenge_dialog.h"
+#include "features/daily_challenge/medal_room_dialog.h"
 #include "features/daily_goals/daily_goal_dialog.h"
 #include "features/daily_goals/daily_goal_notification.h"
 #include "features/daily_goals/daily_goal_reward_dialog.h"
@@ -9,4 +13,9 @@ void RegisterFeatureTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::DailyGoalDialog, BuildDailyGoalDialog);
   defines.Add(UIDialogName::DailyGoalRewardDialog, BuildDailyGoalRewardDialog);
   defines.Add(UINotificationName::DailyGoalNotification, BuildDailyGoalNotification);
+  defines.Add(UIDialogName::DailyChallenge, BuildDailyChallengeDialog);
+  defines.Add(UIDialogName::InGameDailyChallengeDialog, BuildInGameDailyChallengeDialog);
+  defines.Add(UIDialogName::MedalRoomDailog, BuildMedalRoomDialog);
+  defines.Add(UINotificationName::DailyChallengeDateNotification,
+              BuildDailyChallengeDateNotification);
 }

@@ -44,6 +44,8 @@ class FeatureJourney : public GameTest {
   }
   // From whatever follows a win to the next deal.
   void LeaveTheWin() {
+    WaitUntil([&] { return IsOpen("ResultDialog") || IsOpen("DailyGoalDialog"); }, 60);
+    if (IsOpen("DailyGoalDialog")) CollectGoalChests();
     WaitUntilOpen("ResultDialog", 60);
     // The results roll in before Done takes a tap.
     Wait(2);

@@ -1,7 +1,7 @@
 """Draws the pictures of the daily rewards: the goal chests in three grades, their slots and the stamp."""
 
-from kit_pictures import chest_closed, chest_open
-from paint import MATERIALS, box, fill, line, oval, place, save, shadow, solid, sparkle, star
+from kit_pictures import chest_closed, chest_open, crown, medal, trophy
+from paint import MATERIALS, box, fill, line, oval, place, polygon, save, shadow, solid, sparkle, star, star_points
 
 # Each grade dresses the same chest in its own wood and trim.
 GRADES = {1: ("wood", "bronze"), 2: ("blue", "silver"), 3: ("purple", "gold")}
@@ -36,6 +36,24 @@ def token():
     return shadow(64, 118, 44, 6) + star(64, 64, 58, "gold")
 
 
+def seal(material, ribbon):
+    """A day's medal on the calendar: gold for a day won on the day, silver for one won later."""
+    rim = polygon(star_points(64, 66, 58, 50, 16), 6)
+    return (solid(rim, material, 4, 3) + fill(oval(64, 66, 40), MATERIALS[material].dark) +
+            fill(oval(64, 64, 40), MATERIALS[material].middle) + star(64, 66, 30, material) +
+            place(solid("M-34 0H34L28 16H-28Z", ribbon, 3), 64, 106))
+
+
+def no_trophy():
+    """The empty plinth of a month without a trophy yet."""
+    return f'<g opacity="0.45">{dressed(trophy(), "walnut", "grey")}</g>\n'
+
+
+def calendar_day(material):
+    """The round tile of a day that may be played."""
+    return solid(oval(64, 66, 56), material, 4, 4) + fill(oval(64, 48, 40, 18), "#fff", 0.35)
+
+
 def main():
     for grade, (body, trim) in GRADES.items():
         save(f"features/goal_chest_{grade}", 400, 400, dressed(chest_closed(), body, trim))
@@ -43,6 +61,15 @@ def main():
         save(f"features/goal_slot_{grade}", 200, 200, slot(body, trim))
     save("features/goal_stamp", 200, 200, stamp())
     save("features/goal_token", 128, 128, token())
+    for grade, material in ((1, "bronze"), (2, "silver"), (3, "gold")):
+        save(f"features/cup_{grade}", 256, 256, dressed(trophy(), "walnut", material))
+    save("features/cup_0", 256, 256, no_trophy())
+    save("features/seal_day", 128, 128, seal("gold", "red"))
+    save("features/seal_later", 128, 128, seal("silver", "blue"))
+    save("features/stamp_crown", 256, 256, crown())
+    save("features/medal_big", 256, 256, medal())
+    save("features/day_open", 128, 128, calendar_day("paper"))
+    save("features/day_selected", 128, 128, calendar_day("blue"))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "features/tasks/task_list.h"
 
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "features/daily_goals/task_daily_goals.h"
 
 // The order is fixed: DailySign, Rate, UpdateChecker, UpdateBonus, IdlePush, LanguageSetting,
@@ -8,5 +9,6 @@
 std::vector<std::unique_ptr<BasicTask>> MakeTaskList() {
   std::vector<std::unique_ptr<BasicTask>> tasks;
   tasks.push_back(std::make_unique<TaskDailyGoals>());
+  tasks.push_back(std::make_unique<TaskDailyChallenge>());
   return tasks;
 }
