@@ -28,7 +28,7 @@ MedalBar AddBar(Object& content, InGameDailyChallengeDialog& dialog) {
 }
 
 void AddTrophies(Object& content, InGameDailyChallengeDialog& dialog) {
-  Object& shelf = kit::Row(content, "trophies", {.at = {0, 190}, .size = {kWidth, 120}, .anchor = anchor::Bottom,
+  Object& shelf = kit::Row(content, "trophies", {.at = {0, 200}, .size = {kWidth, 120}, .anchor = anchor::Bottom,
                                                  .spacing = 60});
   for (int i = 0; i < 3; ++i) {
     dialog.m_trTrophy[i] = kit::Picture(shelf, "features/cup_" + std::to_string(i + 1),
@@ -70,9 +70,10 @@ Object& BuildInGameDailyChallengeDialog(Object& parent) {
                         .object();
 
   Object& award = kit::Box(root, "award", {.size = {1080, 1080}});
-  dialog.m_goLight = kit::Shine(award, {.size = {900, 900}});
-  dialog.m_goLight->SetName("goLight");
-  kit::Label(award, "textTrophy", {.at = {0, -380}, .size = {900, 120}, .term = "New Trophy",
+  Object& light = kit::Box(award, "goLight", {.size = {900, 900}});
+  kit::Shine(light, {.size = {900, 900}});
+  dialog.m_goLight = light;
+  kit::Label(light, "textTrophy", {.at = {0, -380}, .size = {900, 120}, .term = "New Trophy",
                                    .fontSize = kit::font::Title, .color = color::Sun,
                                    .lettering = kit::Lettering::Outlined});
   return root;

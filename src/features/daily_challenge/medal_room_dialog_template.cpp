@@ -56,6 +56,21 @@ void AddDescription(Object& body, MedalRoomDialog& room) {
                                                         .wrap = true});
 }
 
+// What each trophy asks for, on a shelf above the description.
+void AddLegend(Object& body) {
+  Object& shelf = kit::Card(body, "legend", {.at = {0, 270}, .size = {kWidth, 220}, .anchor = anchor::Bottom});
+  Object& row = kit::Row(shelf, "cups", {.size = {kWidth, 200}, .spacing = 40});
+  const std::pair<const char*, const char*> cups[] = {
+      {"features/cup_1", "TrophyBronzeNeeds"}, {"features/cup_2", "TrophySilverNeeds"},
+      {"features/cup_3", "TrophyGoldNeeds"}};
+  for (const auto& [picture, term] : cups) {
+    Object& cup = kit::Box(row, term, {.size = {230, 200}});
+    kit::Picture(cup, picture, {.at = {0, 30}, .size = {130, 130}});
+    kit::Label(cup, "text", {.at = {0, 6}, .size = {230, 44}, .anchor = anchor::Bottom, .term = term,
+                             .fontSize = kit::font::Caption, .color = color::SoftInk});
+  }
+}
+
 }  // namespace
 
 Object& BuildMedalRoomDialog(Object& parent) {
@@ -63,7 +78,7 @@ Object& BuildMedalRoomDialog(Object& parent) {
   auto& room = dialog.root.Add<MedalRoomDialog>();
   room.m_buttonClose = dialog.close;
   AddYearBar(dialog.body, room);
-  engine::ScrollView& scroll = kit::ScrollArea(dialog.body, "scroll", {.at = {0, -110}, .size = {kWidth, 860},
+  engine::ScrollView& scroll = kit::ScrollArea(dialog.body, "scroll", {.at = {0, -110}, .size = {kWidth, 610},
                                                                        .anchor = anchor::Top});
   Object& content = *scroll.m_content;
   content.Add<engine::GridLayout>(engine::GridLayout::Options{
@@ -72,6 +87,7 @@ Object& BuildMedalRoomDialog(Object& parent) {
   room.m_goMedalCell = BuildMedalCell;
   room.m_cellHeight = kCell.y;
   room.m_medalSmallSprite = TrophySprites();
+  AddLegend(dialog.body);
   AddDescription(dialog.body, room);
   return dialog.root;
 }
