@@ -11,6 +11,7 @@
 #include "game/game_mgr.h"
 #include "platform/kv_jni.h"
 #include "platform/records/ta_data.h"
+#include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
@@ -119,6 +120,7 @@ std::vector<Ref<ChallengeCell>> DailyChallengeGrid::FillGrid(
     Object& grid, const Template& cell, const TaskDailyChallenge::MonthlyRecord& record,
     float baseSpacing, const ChallengeCell::SelectCallback& select) {
   grid.DestroyChildren();
+  engine::ArrangeNow(*grid.Parent());
   std::vector<Ref<ChallengeCell>> cells;
   const int count = static_cast<int>(record.alldailyRecords.size());
   const int rows = count / kWeekDays;
@@ -128,7 +130,8 @@ std::vector<Ref<ChallengeCell>> DailyChallengeGrid::FillGrid(
     made.SetName("Cell" + std::to_string(i));
     const Vec2 size = made.Size();
     const float width = kWeekDays * size.x + (kWeekDays - 1) * kColumnSpacing;
-    const float height = static_cast<float>(rows) * size.y + static_cast<float>(rows - 1) * rowSpacing;
+    // From the top, so that the weeks hang under the weekday names.
+    const float height = grid.Size().y;
     const int column = i % kWeekDays;
     const int row = i / kWeekDays;
     made.SetAnchoredPosition({-width / 2 + size.x / 2 + static_cast<float>(column) * (size.x + kColumnSpacing),
