@@ -171,6 +171,19 @@ TEST_F(DailyChallengeJourney, TheTenthMedalOfAMonthHandsOutTheBronzeTrophy) {
   EXPECT_FALSE(task().isNewTrophy());
 }
 
+TEST_F(DailyChallengeJourney, TheDateNoticeSlidesInWithTheDealAndATouchSendsItAway) {
+  LaunchToTable();
+  OpenCalendar();
+  PlaySelectedDay();
+  WaitUntil([&] { return IsOpen("DailyChallengeDateNotification"); }, 10);
+  Wait(1);
+  Shot("daily_challenge_notice");
+  EXPECT_THAT(TextOf("DailyChallengeDateNotification/textPic"), testing::HasSubstr("Daily Challenge"));
+  Tap("540,1400");
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen("DailyChallengeDateNotification"));
+}
+
 TEST(DailyChallengeMonthCode, PacksThreeGroupsOfTenDaysAndDayThirtyOne) {
   std::vector<int> march(31, Task::kOpen);
   march[0] = march[1] = march[30] = Task::kWonOnDay;
