@@ -1,8 +1,8 @@
 #include "game/game_scene.h"
 
-#include "features/daily_challenge/task_daily_challenge.h"
 #include "cardgame/data/data_mgr.h"
 #include "engine/ui/canvas.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
 #include "game/magic_wand_effect.h"

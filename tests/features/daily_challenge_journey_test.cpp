@@ -41,7 +41,9 @@ class DailyChallengeJourney : public FeatureJourney {
   std::string MonthCode(int year, int month) {
     return PrefText(fmt::format("Task_6_MonthlyRecord_{}_{}", year, month));
   }
-  static int DayCode(const std::string& code, int day) { return Task::DecodeMonth(code).at(day - 1); }
+  static int DayCode(const std::string& code, int day) {
+    return Task::DecodeMonth(code).at(day - 1);
+  }
   static int LocalStamp(sys_days day) {
     return static_cast<int>(duration_cast<seconds>(day.time_since_epoch()).count());
   }
@@ -178,7 +180,8 @@ TEST_F(DailyChallengeJourney, TheDateNoticeSlidesInWithTheDealAndATouchSendsItAw
   WaitUntil([&] { return IsOpen("DailyChallengeDateNotification"); }, 10);
   Wait(1);
   Shot("daily_challenge_notice");
-  EXPECT_THAT(TextOf("DailyChallengeDateNotification/textPic"), testing::HasSubstr("Daily Challenge"));
+  EXPECT_THAT(TextOf("DailyChallengeDateNotification/textPic"),
+              testing::HasSubstr("Daily Challenge"));
   Tap("540,1400");
   Wait(0.5);
   EXPECT_FALSE(IsOpen("DailyChallengeDateNotification"));
@@ -208,7 +211,8 @@ TEST(DailyChallengeMonthCode, AMalformedCodeReadsAsAllOpen) {
   const std::vector<int> open(31, Task::kOpen);
   std::vector<int> march(31, Task::kWonOnDay);
   const std::string good = Task::EncodeMonth(march);
-  for (const std::string& bad : {std::string(), std::string("abc"), good.substr(0, 14), good + "00"}) {
+  for (const std::string& bad :
+       {std::string(), std::string("abc"), good.substr(0, 14), good + "00"}) {
     EXPECT_EQ(Task::DecodeMonth(bad), open) << bad;
   }
   // A last day that is no known code is open; the rest still reads.
@@ -239,8 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, DailyChallengeStoredState,
     testing::Values(StoredState{"Task_6_MonthlyRecord_2026_3", std::string("%%%%")},
                     StoredState{"Task_6_Medals_2026_3", 99},
-                    StoredState{"Task_6_Medals_2026_3", -4},
-                    StoredState{"Task_6_allTimeMedal", -7},
+                    StoredState{"Task_6_Medals_2026_3", -4}, StoredState{"Task_6_allTimeMedal", -7},
                     StoredState{"Task_6_playingChallenge", std::string("{\"type\":2,")},
                     StoredState{"Task_6_playingChallenge",
                                 std::string(R"({"type":2,"m_dayTimestamp":1000})")}));

@@ -41,7 +41,8 @@ void DailyChallengeDateDialog::Start() {
 
 // A touch sends it away early, once.
 void DailyChallengeDateDialog::Update() {
-  if (engine::Time::Scale() == 0 || m_bPlayerRemoveAction || !engine::Input::TouchJustBegan()) return;
+  if (engine::Time::Scale() == 0 || m_bPlayerRemoveAction || !engine::Input::TouchJustBegan())
+    return;
   m_bPlayerRemoveAction = true;
   Leave();
 }

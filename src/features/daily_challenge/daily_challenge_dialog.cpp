@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "cardgame/data/data_mgr.h"
+#include "engine/ui/layout.h"
 #include "features/daily_challenge/medal_room_dialog.h"
 #include "framework/events/event_system.h"
 #include "framework/events/messages.h"
@@ -11,7 +12,6 @@
 #include "game/game_mgr.h"
 #include "platform/kv_jni.h"
 #include "platform/records/ta_data.h"
-#include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
@@ -134,8 +134,9 @@ std::vector<Ref<ChallengeCell>> DailyChallengeGrid::FillGrid(
     const float height = grid.Size().y;
     const int column = i % kWeekDays;
     const int row = i / kWeekDays;
-    made.SetAnchoredPosition({-width / 2 + size.x / 2 + static_cast<float>(column) * (size.x + kColumnSpacing),
-                              height / 2 - size.y / 2 - static_cast<float>(row) * (size.y + rowSpacing)});
+    made.SetAnchoredPosition(
+        {-width / 2 + size.x / 2 + static_cast<float>(column) * (size.x + kColumnSpacing),
+         height / 2 - size.y / 2 - static_cast<float>(row) * (size.y + rowSpacing)});
     auto challengeCell = made.Get<ChallengeCell>();
     challengeCell->selectCell = select;
     challengeCell->CellIndex(i, record.alldailyRecords[i]);

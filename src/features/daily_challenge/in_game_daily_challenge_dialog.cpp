@@ -39,7 +39,8 @@ void InGameDailyChallengeDialog::Start() {
   const std::vector<Ref<ChallengeCell>> cells =
       DailyChallengeGrid::FillGrid(*m_trGrid, m_goCell, *record, kBaseSpacing, {});
   const year_month_day date{playing->day()};
-  const int dayIndex = static_cast<int>(static_cast<unsigned>(date.day())) - 1 + record->firstWeekNoneDay;
+  const int dayIndex =
+      static_cast<int>(static_cast<unsigned>(date.day())) - 1 + record->firstWeekNoneDay;
   m_selectedCell = cells.at(dayIndex);
 
   m_monthly->SetText(engine::FormatTime(engine::LocalTime{playing->day()}, "%Y-%m-%d"));
@@ -88,7 +89,8 @@ Routine InGameDailyChallengeDialog::StampRoutine() {
       .Append(tween::Value(*this, static_cast<float>(std::max(0, medals - 1)),
                            static_cast<float>(medals), kBarSeconds,
                            [this, days](float value) {
-                             m_medalBar.m_sliderJd->SetValue(value / static_cast<float>(std::max(days, 1)));
+                             m_medalBar.m_sliderJd->SetValue(value /
+                                                             static_cast<float>(std::max(days, 1)));
                            }))
       .AppendCallback([this, medals, days] {
         m_medalBar.m_textHzNum->SetText(std::to_string(medals) + "/" + std::to_string(days));

@@ -132,7 +132,8 @@ void MedalRoomDialog::RefreshYear(int year) {
     }
   }
   const int rows = (shown + kColumns - 1) / kColumns;
-  m_goMedalContent->SetSizeDelta({m_goMedalContent->Size().x, (m_cellHeight + kCellGap) * static_cast<float>(rows)});
+  m_goMedalContent->SetSizeDelta(
+      {m_goMedalContent->Size().x, (m_cellHeight + kCellGap) * static_cast<float>(rows)});
   m_buttonLastYear->object().SetActive(m_nMinYear < year);
   m_buttonNextYear->object().SetActive(year < todayYear);
 }
@@ -154,8 +155,9 @@ void MedalRoomDialog::RefreshContentInfo() {
     m_textContent->SetText(Loc::Get("Won All Medals"));
     m_imageMedalIcon->SetSprite(m_medalSmallSprite[Gold]);
   } else {
-    const int missing = medals < kBronze ? kBronze - medals : medals < kSilver ? kSilver - medals
-                                                                              : days - medals;
+    const int missing = medals < kBronze   ? kBronze - medals
+                        : medals < kSilver ? kSilver - medals
+                                           : days - medals;
     const char* next = medals < kBronze ? "Bronze" : medals < kSilver ? "Silver" : "Gold";
     m_textContent->SetText(Loc::Format("More Medal", medals, days, missing, Loc::Get(next)));
     m_imageMedalIcon->SetSprite(m_medalSmallSprite[TrophyOf(medals, days)]);

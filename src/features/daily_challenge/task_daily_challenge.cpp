@@ -148,9 +148,8 @@ std::vector<int> TaskDailyChallenge::DecodeMonth(const std::string& code) {
   std::vector<int> codes(kMonthDays, kOpen);
   if (code.size() != kShortCode && code.size() != kShortCode + 1) return codes;
   for (int group = 0; group < kGroups; ++group) {
-    const int packed =
-        Utils::Int30Decode(std::string_view(code).substr(group * Utils::kInt30Length,
-                                                         Utils::kInt30Length));
+    const int packed = Utils::Int30Decode(
+        std::string_view(code).substr(group * Utils::kInt30Length, Utils::kInt30Length));
     for (int j = 0; j < kDaysPerGroup; ++j) {
       codes[group * kDaysPerGroup + j] = (packed >> (kCodeBits * j)) & kCodeMask;
     }
@@ -188,7 +187,8 @@ void TaskDailyChallenge::BindPlayingChallenge() {
   if (stored.empty()) return;
   m_playingChallenge = nullptr;
   const std::optional<Challenge> challenge = Challenge::FromJson(stored);
-  if (!challenge || !PlayChallengeOf(challenge->day()) || m_playingChallenge->type != challenge->type) {
+  if (!challenge || !PlayChallengeOf(challenge->day()) ||
+      m_playingChallenge->type != challenge->type) {
     m_playingChallenge = nullptr;
     SetSettingString(kPlaying, "");
   }
@@ -301,11 +301,15 @@ bool TaskDailyChallenge::hasNew() const {
   return false;
 }
 
-int TaskDailyChallenge::allTimeMedal() const { return std::max(0, GetSettingInt(kAllTimeMedal, 0)); }
+int TaskDailyChallenge::allTimeMedal() const {
+  return std::max(0, GetSettingInt(kAllTimeMedal, 0));
+}
 void TaskDailyChallenge::SetAllTimeMedal(int value) { SetSettingInt(kAllTimeMedal, value); }
 bool TaskDailyChallenge::isNewTrophy() const { return GetSettingBool(kIsNewTrophy, false); }
 void TaskDailyChallenge::SetIsNewTrophy(bool value) { SetSettingBool(kIsNewTrophy, value); }
-void TaskDailyChallenge::SetIsTodayChallenge(bool value) { SetSettingBool(kIsTodayChallenge, value); }
+void TaskDailyChallenge::SetIsTodayChallenge(bool value) {
+  SetSettingBool(kIsTodayChallenge, value);
+}
 
 void TaskDailyChallenge::ReadYearlyMedals() {
   m_yearlyMedals.clear();
@@ -365,11 +369,13 @@ std::shared_ptr<TaskDailyChallenge::MonthlyRecord> TaskDailyChallenge::BuildMont
 
   for (int d = 1; d <= dayCount; ++d) {
     DailyRecord& daily = *record->dailyRecords[d - 1];
-    daily.dayType = d > referenceDay ? DayType::Locked : d == selected ? DayType::Selected
-                                                                       : DayType::Opened;
+    daily.dayType = d > referenceDay ? DayType::Locked
+                    : d == selected  ? DayType::Selected
+                                     : DayType::Opened;
     const bool sunday = year_month_weekday{daily.day}.weekday() == Sunday;
     if (d == 1 || sunday) {
-      record->weeklyRecords.push_back({.weekOfMonth = static_cast<int>(record->weeklyRecords.size()) + 1});
+      record->weeklyRecords.push_back(
+          {.weekOfMonth = static_cast<int>(record->weeklyRecords.size()) + 1});
     }
     daily.week = record->weeklyRecords.back().weekOfMonth;
     record->weeklyRecords.back().dailyRecords.push_back(record->dailyRecords[d - 1]);
