@@ -14,6 +14,7 @@
 #include "game/game_control_bar.h"
 #include "game/game_mgr.h"
 #include "game/game_status_bar.h"
+#include "game/menus/button_mode.h"
 #include "game/top_bar.h"
 #include "game/win/best_score_dialog.h"
 #include "game/win/level_up_dialog.h"
@@ -24,6 +25,7 @@
 #include "platform/zv_cb.h"
 #include "profile/game_info.h"
 #include "profile/player.h"
+#include "store/themes/theme.h"
 #include "ui/dialogs/control_block.h"
 #include "ui/queues/notification_mgr.h"
 #include "ui/ui_mgr.h"
@@ -160,6 +162,7 @@ Routine GamePage::ShowGameToolBar() {
   if (m_gameStatusBar) m_gameStatusBar->object().SetActive(true);
   if (m_gameControlBar) m_gameControlBar->object().SetActive(true);
   m_barsShown = true;
+  UpdateModeProgress();
   NotificationMgr::S().SetIsRunning(true);
 }
 
@@ -217,6 +220,8 @@ void GamePage::AnimationFinishedCallback(const std::string& tag) {
   if (tag == tags::kDealCards) {
     TakeNextHomeMessage();
     StartRoutine(ShowGameToolBar());
+  } else if (tag == tags::kCollection) {
+    UpdateModeProgress();
   } else if (tag == tags::kWin) {
     EventSystem::S().Send(UICommonMessage::TopBarHide);
   } else if (tag == tags::kMagic) {
@@ -227,7 +232,9 @@ void GamePage::AnimationFinishedCallback(const std::string& tag) {
       UIMgr::S().AddCoins(-price, {}, nullptr, true);
     }
   } else if (tag == tags::kEndWin) {
+    // The bought win animation has played once.
     CardGame::DataMgr::S().SetSpecifiedAnimationIndex(-1);
+    DataMgr::S().theme().ClearSpecifiedWinAnimation();
   }
   ControlBlock::Hide();
 }
@@ -253,13 +260,15 @@ void GamePage::OnMoveCallback() {
   if (!round) return;
   switch (round->status()) {
     case Round::Status::Autocompleting:
+      SetModeButtonDisabled(true);
       if (m_gameControlBar) m_gameControlBar->object().SetActive(false);
       break;
     case Round::Status::Win:
       OnWin();
       break;
     default:
-      // An auto-completion that stopped short gives the player the bar back.
+      // An auto-completion that stopped short gives the player the bar and the buttons back.
+      SetModeButtonDisabled(false);
       if (m_barsShown && m_gameControlBar) m_gameControlBar->object().SetActive(true);
       break;
   }
@@ -281,6 +290,15 @@ void GamePage::OnUIDialogDidHide(int, const Korva::EventArgs&) {
   if (UIMgr::S().GetOpenedUIDialogCount() > 0 || !round) return;
   round->Resume();
   EventSystem::S().Send(UICommonMessage::GameToolBarShow);
+}
+
+void GamePage::UpdateModeProgress() {
+  if (auto mode = ButtonMode::S()) mode->UpdateProgress(table().collectionPlan());
+}
+
+// The daily-goal button joins the mode button here once it exists.
+void GamePage::SetModeButtonDisabled(bool disabled) {
+  if (auto mode = ButtonMode::S()) mode->bDisable = disabled;
 }
 
 void GamePage::OnFlyThemeItem() {

@@ -47,10 +47,8 @@ TEST_F(TopBarTest, TwoCreditsInQuickSuccessionSlideTheBarInOnceAndOutOnce) {
 }
 
 TEST_F(TopBarTest, ASpendCountsDownWithoutSliding) {
+  PresetPref("Player_coins", 100);
   LaunchToPage();
-  DataMgr::S().player().SetCoins(100);
-  UIMgr::S().AddCoins(0, {}, nullptr, false);
-  Wait(0.5);
   DataMgr::S().player().SetCoins(60);
   UIMgr::S().AddCoins(-40, {}, nullptr, true);
   for (int frame = 0; frame < 30; ++frame) {
