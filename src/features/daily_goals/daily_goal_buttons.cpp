@@ -32,7 +32,7 @@ void OpenGoals() {
 
 // The game page's button.
 
-void ButtonDaily::Awake() { s_instance = this; }
+void ButtonDaily::Awake() { *s_instance = this; }
 
 void ButtonDaily::Start() {
   m_button->onClick.Add(this, &ButtonDaily::OnClick);
@@ -78,7 +78,7 @@ void ButtonDaily::Animation(float endScale, Action callBack) {
 
 // The home menu's button.
 
-void ButtonDailyGoal::Awake() { s_instance = this; }
+void ButtonDailyGoal::Awake() { *s_instance = this; }
 
 void ButtonDailyGoal::Start() {
   if (!TaskDailyGoals::S() || !TaskDailyGoals::S()->isAvailable()) {
@@ -90,7 +90,7 @@ void ButtonDailyGoal::Start() {
 }
 
 void ButtonDailyGoal::OnDestroy() {
-  if (s_instance.Get() == this) s_instance = nullptr;
+  if (s_instance->Get() == this) *s_instance = nullptr;
   m_buttonGoal->onClick.RemoveAll(this);
 }
 
