@@ -7,6 +7,8 @@
 #include "features/daily_goals/daily_goal_dialog.h"
 #include "features/daily_goals/daily_goal_notification.h"
 #include "features/daily_goals/daily_goal_reward_dialog.h"
+#include "features/star_chest/star_chest_dialog.h"
+#include "features/star_chest/win_reward_dialog.h"
 #include "framework/defines/game_defines.h"
 
 void RegisterFeatureTemplates(GameDefines& defines) {
@@ -18,4 +20,10 @@ void RegisterFeatureTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::MedalRoomDailog, BuildMedalRoomDialog);
   defines.Add(UINotificationName::DailyChallengeDateNotification,
               BuildDailyChallengeDateNotification);
+  defines.Add(UIDialogName::StarChest, BuildStarChestDialog);
+  defines.Add(UIComponentName::StarChest, BuildStarChestComponent);
+  defines.Add(UIDialogName::StarChestClaimingDialog, BuildStarChestClaimingDialog);
+  defines.Add(UIDialogName::StarChestWarningDialog, BuildStarChestWarningDialog);
+  defines.Add(UIDialogName::StarChestDirectionDialog, BuildStarChestDirectionDialog);
+  defines.Add(UIDialogName::WinRewardDialog, BuildWinRewardDialog);
 }
