@@ -1,7 +1,7 @@
 """Draws the pictures of the daily rewards: the goal chests in three grades, their slots and the stamp."""
 
 from kit_pictures import chest_closed, chest_open, crown, medal, trophy
-from paint import MATERIALS, box, fill, line, oval, place, polygon, save, shadow, solid, sparkle, star, star_points
+from paint import MATERIALS, SPADE, box, pair, polar, fill, line, oval, place, polygon, save, shadow, solid, sparkle, star, star_points, wedge
 
 # Each grade dresses the same chest in its own wood and trim.
 GRADES = {1: ("wood", "bronze"), 2: ("blue", "silver"), 3: ("purple", "gold")}
@@ -54,6 +54,31 @@ def calendar_day(material):
     return solid(oval(64, 66, 56), material, 4, 4) + fill(oval(64, 48, 40, 18), "#fff", 0.35)
 
 
+WHEEL_COLOURS = ("#ec4459", "#fff6e0", "#3d97f2", "#ffcb3d", "#43bf5a")
+
+
+def wheel_face():
+    """Five prize slots; slot i is centred a clockwise i x 72 degrees from the top."""
+    sectors = "".join(fill(wedge(300, 300, 288, 72 * i - 36, 72 * i + 36), colour)
+                      for i, colour in enumerate(WHEEL_COLOURS))
+    spokes = "".join(line(f"M300 300L{pair(polar(300, 300, 288, 72 * i + 36))}", "#a8620a", 6) for i in range(5))
+    return (solid(oval(300, 300, 296), "amber", 4) + sectors + spokes + line(oval(300, 300, 288), "#a8620a", 6) +
+            fill(oval(300, 300, 200), "#fff", 0.08))
+
+
+def wheel_hub():
+    return solid(oval(80, 80, 70), "gold", 5, 4) + place(fill(SPADE, "#c4770c"), 80, 80, 0.7)
+
+
+def wheel_pointer():
+    return solid("M60 150L18 40Q12 10 60 10Q108 10 102 40Z", "red", 5, 4) + fill(oval(60, 42, 14), "#fff", 0.7)
+
+
+def lamp(material, lit):
+    glow = fill(oval(32, 32, 30), "halo") if lit else ""
+    return glow + solid(oval(32, 32, 15), material if lit else "grey", 3)
+
+
 def main():
     for grade, (body, trim) in GRADES.items():
         save(f"features/goal_chest_{grade}", 400, 400, dressed(chest_closed(), body, trim))
@@ -69,6 +94,11 @@ def main():
     save("features/stamp_crown", 256, 256, crown())
     save("features/medal_big", 256, 256, medal())
     save("features/day_open", 128, 128, calendar_day("paper"))
+    save("features/wheel_face", 600, 600, wheel_face())
+    save("features/wheel_hub", 160, 160, wheel_hub())
+    save("features/wheel_pointer", 120, 160, wheel_pointer())
+    for index, (material, lit) in enumerate((("gold", False), ("snow", False), ("gold", True), ("snow", True))):
+        save(f"features/lamp_{index}", 64, 64, lamp(material, lit))
     save("features/day_selected", 128, 128, calendar_day("blue"))
 
 
