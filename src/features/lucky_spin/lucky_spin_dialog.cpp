@@ -435,11 +435,10 @@ void LuckySpinDialog::OnCloseButtonClicked() {
 
 void LuckySpinDialog::AutoCloseSelf() {
   if (isInGame()) return CloseAnimated();
-  const UIDialogName name = dialogName();
-  CloseCallback callback = std::move(closeCallback);
+  // The callback still finds the dialog and what it paid.
+  engine::RunOnce(closeCallback);
   const bool block = std::exchange(m_isTriggerBlock, false);
-  UIMgr::S().CloseUIDialog(name);
-  if (callback) callback();
+  UIMgr::S().CloseUIDialog(dialogName());
   if (block) ControlBlock::Hide();
 }
 
@@ -447,11 +446,9 @@ void LuckySpinDialog::CloseAnimated() {
   Object& frame = *m_wheelObject->Parent()->Parent();
   tween::Tint(*m_background, Color{0, 0, 0, 0}, kFadeSeconds).SetOwner(*this).OnComplete([this, &frame] {
     tween::Scale(frame, 0, kFadeSeconds).SetOwner(*this).OnComplete([this] {
-      const UIDialogName name = dialogName();
-      CloseCallback callback = std::move(closeCallback);
+      engine::RunOnce(closeCallback);
       const bool block = std::exchange(m_isTriggerBlock, false);
-      UIMgr::S().CloseUIDialog(name);
-      if (callback) callback();
+      UIMgr::S().CloseUIDialog(dialogName());
       if (block) ControlBlock::Hide();
     });
   });
