@@ -8,6 +8,7 @@
 #include "features/daily_goals/daily_goal_notification.h"
 #include "features/daily_goals/daily_goal_reward_dialog.h"
 #include "features/daily_sign/daily_sign_dialog.h"
+#include "features/flip_card/flip_card_dialog.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/star_chest/star_chest_dialog.h"
 #include "features/star_chest/win_reward_dialog.h"
@@ -31,4 +32,5 @@ void RegisterFeatureTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::DailySignDialog, BuildDailySignDialog);
   defines.Add(UIDialogName::FullScreenLuckySpinDialog, BuildFullScreenLuckySpinDialog);
   defines.Add(UIDialogName::InGameSpinDialog, BuildInGameSpinDialog);
+  defines.Add(UIDialogName::FlipCardDialog, BuildFlipCardDialog);
 }

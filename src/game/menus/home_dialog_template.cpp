@@ -1,4 +1,5 @@
 #include "ads/widgets/button_watch_video.h"
+#include "features/flip_card/flip_card_dialog.h"
 #include "features/lucky_spin/button_spin.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_more.h"
@@ -131,6 +132,7 @@ void AddOffers(Object& sheet, HomeDialog& menu) {
   Object& row =
       kit::Row(sheet, "offers", {.at = {0, 30}, .size = {960, 270}, .anchor = anchor::Bottom});
   BuildButtonSpin(row, ButtonSpin::Position::Home);
+  BuildButtonFlipCard(row, ButtonFlipCard::Position::Home);
   menu.m_watchVideo =
       BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home).Get<ButtonWatchVideo>();
   menu.m_goMessenger = BuildButtonFBMessenger(row);
