@@ -83,12 +83,13 @@ TEST_P(DailySignStreak, TheStreakGoesOnOrStartsOver) {
   EXPECT_EQ(PrefText(kList), GetParam().list);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, DailySignStreak,
-                         testing::Values(Streak{3, 1, 4, "1,1,1,0,1,1,1"},   // Today's entry renewed.
-                                         Streak{7, 1, 1, "0,0,0,0,0,0,0"},   // After day 7.
-                                         Streak{3, 2, 1, "0,0,0,0,0,0,0"},   // A day missed.
-                                         Streak{7, 0, 7, "1,1,1,1,1,1,1"},   // Signed today.
-                                         Streak{3, -1, 0, "1,1,1,1,1,1,1"})); // The clock went back.
+INSTANTIATE_TEST_SUITE_P(
+    Days, DailySignStreak,
+    testing::Values(Streak{3, 1, 4, "1,1,1,0,1,1,1"},     // Today's entry renewed.
+                    Streak{7, 1, 1, "0,0,0,0,0,0,0"},     // After day 7.
+                    Streak{3, 2, 1, "0,0,0,0,0,0,0"},     // A day missed.
+                    Streak{7, 0, 7, "1,1,1,1,1,1,1"},     // Signed today.
+                    Streak{3, -1, 0, "1,1,1,1,1,1,1"}));  // The clock went back.
 
 // A new day seen while today is signed, as after a change of time zone, pays nothing again.
 TEST_F(DailySignJourney, ATimeZoneChangeAfterSigningKeepsTodaysMultiple) {
@@ -127,9 +128,10 @@ struct Window {
 TEST(DailySignReminder, MovesTheReminderIntoTheDay) {
   for (const Window& window : {Window{23, 30, 21, 5}, Window{7, 0, 9, 5}, Window{15, 0, 15, 0},
                                Window{9, 4, 9, 5}, Window{21, 6, 21, 5}}) {
-    const engine::LocalTime time = engine::LocalTime{engine::MakeDay(2026, 3, 7)} + hours{window.hour} +
-                                   minutes{window.minute};
-    const engine::CalendarFields safe = engine::FieldsOf(TaskDailySign::ConvertToSafeDateTime(time));
+    const engine::LocalTime time = engine::LocalTime{engine::MakeDay(2026, 3, 7)} +
+                                   hours{window.hour} + minutes{window.minute};
+    const engine::CalendarFields safe =
+        engine::FieldsOf(TaskDailySign::ConvertToSafeDateTime(time));
     EXPECT_EQ(safe.hour, window.safeHour) << window.hour;
     EXPECT_EQ(safe.minute, window.safeMinute) << window.hour;
     EXPECT_EQ(safe.day, 7);

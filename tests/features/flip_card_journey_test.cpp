@@ -75,8 +75,10 @@ TEST_F(FlipCardJourney, TheGamePageButtonWaitsForTheOpeningLevel) {
   Quit();
   PresetPref("Player_totalWinCount", 5);
   // Signed in today already, so that the launch shows nothing over the table.
-  PresetPref("Task_4_DailyAwardTime",
-             std::to_string(std::chrono::floor<std::chrono::seconds>(m_options.now).time_since_epoch().count()));
+  PresetPref(
+      "Task_4_DailyAwardTime",
+      std::to_string(
+          std::chrono::floor<std::chrono::seconds>(m_options.now).time_since_epoch().count()));
   LaunchToTable();
   Wait(1);
   EXPECT_TRUE(Exists("GamePage/ButtonFlipCard/buttonContent"));

@@ -46,15 +46,20 @@ TEST_F(LuckySpinJourney, TheMenuWheelStopsOnThePrizeItPaysAndCountsTheSpin) {
   Shot("lucky_spin_menu");
   const int start = PrefInt("Player_coins");
   TapWhenReady("FullScreenLuckySpinDialog/mainButton");
-  WaitUntil([&] { return spin("FullScreenLuckySpinDialog").wheelStatus() == Spin::WheelStatus::LoopRoating; });
+  WaitUntil([&] {
+    return spin("FullScreenLuckySpinDialog").wheelStatus() == Spin::WheelStatus::LoopRoating;
+  });
   Wait(1);
   TapWhenReady("FullScreenLuckySpinDialog/mainButton");
-  WaitUntil([&] { return spin("FullScreenLuckySpinDialog").wheelStatus() == Spin::WheelStatus::Stop; }, 15);
+  WaitUntil(
+      [&] { return spin("FullScreenLuckySpinDialog").wheelStatus() == Spin::WheelStatus::Stop; },
+      15);
   Spin& wheel = spin("FullScreenLuckySpinDialog");
   const int index = wheel.bonusIndex();
   const int prize = wheel.bonusNum()[index];
   const float rest = std::remainder(ObjectAt("FullScreenLuckySpinDialog/wheelObject").Rotation().z -
-                                        Spin::kSlotDegrees * static_cast<float>(index), 360.0f);
+                                        Spin::kSlotDegrees * static_cast<float>(index),
+                                    360.0f);
   EXPECT_NEAR(rest, 0, 0.01f);
   Wait(1);
   Shot("lucky_spin_stopped");
@@ -131,7 +136,9 @@ TEST(LuckySpinDraw, TheStopTurnsClockwiseOntoTheSlot) {
       const float needed = Spin::NeededAngle(from, slot);
       EXPECT_LE(needed, -180) << from << " " << slot;
       EXPECT_GE(needed, -540) << from << " " << slot;
-      EXPECT_NEAR(std::remainder(from + needed - Spin::kSlotDegrees * static_cast<float>(slot), 360.0f), 0, 0.01f);
+      EXPECT_NEAR(
+          std::remainder(from + needed - Spin::kSlotDegrees * static_cast<float>(slot), 360.0f), 0,
+          0.01f);
     }
   }
 }

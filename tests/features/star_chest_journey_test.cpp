@@ -94,9 +94,10 @@ TEST_F(StarChestJourney, TheChestButtonWarnsWithTheTargetUntilTheChestIsFull) {
 
 // Out-of-range counts read as an empty first chest.
 TEST_F(StarChestJourney, DamagedCountsFallBackToAnEmptyChest) {
-  for (const auto& [key, value] : {std::pair{"Task_8_RealStars", 99}, std::pair{"Task_8_DisplayedStars", -3},
-                                   std::pair{"Task_8_openStarChestCount", -8},
-                                   std::pair{"Task_8_starChestNoItemsTimes", 40}}) {
+  for (const auto& [key, value] :
+       {std::pair{"Task_8_RealStars", 99}, std::pair{"Task_8_DisplayedStars", -3},
+        std::pair{"Task_8_openStarChestCount", -8},
+        std::pair{"Task_8_starChestNoItemsTimes", 40}}) {
     PresetPref(key, value);
   }
   LaunchToTable();
@@ -119,7 +120,8 @@ TEST_F(StarChestJourney, TheTargetGrowsWithTheChestsOpenedAndStaysAtNine) {
 // However the draws fall, the pity count caps the run of chests without a theme.
 TEST_F(StarChestJourney, NoChestRunsWithoutAThemeLongerThanItsBandAllows) {
   LaunchToTable();
-  const std::pair<int, int> bands[] = {{0, 0}, {1, 0}, {2, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {40, 3}};
+  const std::pair<int, int> bands[] = {{0, 0}, {1, 0},  {2, 1},  {5, 1},
+                                       {6, 2}, {10, 2}, {11, 3}, {40, 3}};
   for (const auto& [opened, longest] : bands) {
     task().SetOpenStarChestCount(opened);
     task().SetStarChestNoItemsTimes(0);

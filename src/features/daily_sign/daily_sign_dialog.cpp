@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr float kShakeStep = 0.02f;
-constexpr Vec2 kShakeOffsets[] = {{-2, -2}, {-1, -2}, {1, 2}, {2, 2}, {2, -2},
+constexpr Vec2 kShakeOffsets[] = {{-2, -2}, {-1, -2}, {1, 2},  {2, 2}, {2, -2},
                                   {2, 2},   {2, 0},   {-2, 0}, {0, 2}};
 constexpr float kCeremonyDelay = 1;
 constexpr float kFlipSeconds = 1;
@@ -179,7 +179,8 @@ void DailySignDialog::SetUpDay(int day) {
   Object& title = *panel.Find("DayTitlePanel");
   Object& bottom = *panel.Find("BottomPanel");
   auto check = bottom.Find("duiGou")->Get<DailySignCheckerCtrl>();
-  const bool taken = day < currentDay || (day == currentDay && task().GetDailyAwardMultiple(day) != 0);
+  const bool taken =
+      day < currentDay || (day == currentDay && task().GetDailyAwardMultiple(day) != 0);
   if (taken) {
     title.SetActive(false);
     bottom.SetActive(true);
@@ -205,8 +206,9 @@ void DailySignDialog::Update() {
   const auto left = duration_cast<seconds>(engine::Clock::ToInstant(engine::LocalTime{tomorrow}) -
                                            engine::Clock::Now());
   const long total = std::max<long>(0, static_cast<long>(left.count()));
-  m_textNextRefreshTime->SetText(Loc::Get("NextRefreshDailyTime") +
-                                 fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60));
+  m_textNextRefreshTime->SetText(
+      Loc::Get("NextRefreshDailyTime") +
+      fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60));
 }
 
 void DailySignDialog::OnDestroy() {
@@ -228,9 +230,12 @@ void DailySignDialog::StartCeremony() {
 
 void DailySignDialog::OnNoteFlipped() {
   Object& note = *currentDayTitlePanel;
-  tween::Scale(note, Vec2{1.2f, -1}, kFlipSeconds).SetOwner(*this).OnComplete([&note] { note.SetActive(false); });
+  tween::Scale(note, Vec2{1.2f, -1}, kFlipSeconds).SetOwner(*this).OnComplete([&note] {
+    note.SetActive(false);
+  });
   SFXMgr::S().Effect(EffectSound::FillRCB);
-  tween::MoveAnchoredY(note, note.AnchoredPosition().y - kNoteDrop, kNoteDropSeconds).SetDelay(0.1f);
+  tween::MoveAnchoredY(note, note.AnchoredPosition().y - kNoteDrop, kNoteDropSeconds)
+      .SetDelay(0.1f);
   Object& item = *currentDayToolIconObj;
   const Vec2 scale = item.Scale();
   engine::Sequence(*this)
@@ -264,10 +269,13 @@ void DailySignDialog::OnCheckFull() {
   std::vector<Vec2> path;
   for (int i = 1; i <= kFlightPoints; ++i) {
     path.push_back(Utils::CalculateBezierPoint(static_cast<float>(i) / kFlightPoints, start,
-                                               start + Vec2{-0.5f, 0.5f}, start + Vec2{-0.5f, -1}, end));
+                                               start + Vec2{-0.5f, 0.5f}, start + Vec2{-0.5f, -1},
+                                               end));
   }
   tween::Scale(item, kFlightScale, kFlightSeconds);
-  tween::Path(item, std::move(path), kFlightSeconds).SetOwner(*this).OnComplete([this] { OnItemArrived(); });
+  tween::Path(item, std::move(path), kFlightSeconds).SetOwner(*this).OnComplete([this] {
+    OnItemArrived();
+  });
 }
 
 void DailySignDialog::ShowScaled(Object& button, float delay) {

@@ -21,10 +21,11 @@ namespace {
 constexpr std::array<float, 5> kAppearDelay{0.5f, 0.1f, 0.3f, 0.1f, 0.3f};
 constexpr std::array<float, 5> kCombineDelay{0, 0.2f, 0.4f, 0.6f, 0.8f};
 constexpr std::array<float, 5> kSeparateDelay{0, 0.1f, 0.3f, 0.2f, 0.4f};
-constexpr std::array<Vec2, 5> kPosPortrait{Vec2{-300, 230}, Vec2{300, 230}, Vec2{0, 0}, Vec2{-300, -230},
-                                            Vec2{300, -230}};
+constexpr std::array<Vec2, 5> kPosPortrait{Vec2{-300, 230}, Vec2{300, 230}, Vec2{0, 0},
+                                           Vec2{-300, -230}, Vec2{300, -230}};
 constexpr std::array<float, 5> kCombineFlip{0.5f, 0.9f, 0.1f, 0.1f, 0.9f};
-constexpr std::array<Vec2, 5> kDriftPoints{Vec2{4, 4}, Vec2{4, -4}, Vec2{-4, -4}, Vec2{-4, 4}, Vec2{4, 4}};
+constexpr std::array<Vec2, 5> kDriftPoints{Vec2{4, 4}, Vec2{4, -4}, Vec2{-4, -4}, Vec2{-4, 4},
+                                           Vec2{4, 4}};
 constexpr float kGrowSeconds = 0.3f;
 constexpr Vec2 kTitleNarrow{260, 123};
 constexpr Vec2 kTitleWide{600, 123};
@@ -54,7 +55,8 @@ void UIAdRewardCard::Start() {
   m_imageLight->object().SetActive(false);
 }
 
-void UIAdRewardCard::SetData(int index, bool isOpen, int coins, Sprite rewardIcon, ClickCallback clickCallback) {
+void UIAdRewardCard::SetData(int index, bool isOpen, int coins, Sprite rewardIcon,
+                             ClickCallback clickCallback) {
   m_index = index;
   m_isOpen = isOpen;
   m_coins = coins;
@@ -92,10 +94,13 @@ void UIAdRewardCard::Drift() {
   content.SetAnchoredPosition({});
   const int first = m_index % 5;
   const float firstSeconds = std::sqrt(2.0f) * 1.3f * 0.5f;
-  tween::MoveAnchored(content, kDriftPoints[first], firstSeconds).SetEase(Ease::InSine).SetId(DriftId());
+  tween::MoveAnchored(content, kDriftPoints[first], firstSeconds)
+      .SetEase(Ease::InSine)
+      .SetId(DriftId());
   engine::Sequence loop(*this);
   for (int step = 1; step <= 5; ++step) {
-    loop.Append(tween::MoveAnchored(content, kDriftPoints[(first + step) % 5], 1).SetEase(Ease::Linear));
+    loop.Append(
+        tween::MoveAnchored(content, kDriftPoints[(first + step) % 5], 1).SetEase(Ease::Linear));
   }
   loop.SetDelay(firstSeconds).SetLoops(engine::kForever).SetId(DriftId());
 }
@@ -145,8 +150,9 @@ void UIFlipCardDialog::Start() {
 
 void UIFlipCardDialog::Prepare() {
   const float h = Utils::GetCanvasSize().y;
-  const std::array<Vec2, kCards> starts{Vec2{0, 0}, Vec2{kPosPortrait[0].x, h / 2}, Vec2{kPosPortrait[3].x, -h / 2},
-                                        Vec2{kPosPortrait[4].x, -h / 2}, Vec2{kPosPortrait[1].x, h / 2}};
+  const std::array<Vec2, kCards> starts{
+      Vec2{0, 0}, Vec2{kPosPortrait[0].x, h / 2}, Vec2{kPosPortrait[3].x, -h / 2},
+      Vec2{kPosPortrait[4].x, -h / 2}, Vec2{kPosPortrait[1].x, h / 2}};
   for (int i = 0; i < kCards; ++i) {
     Object& card = m_cards[i]->object();
     m_cardOriginalScales[i] = card.Scale();
@@ -182,11 +188,18 @@ Routine UIFlipCardDialog::FlyIn() {
   for (int i = 0; i < kCards; ++i) {
     Object& card = m_cards[i]->object();
     const Ref<UIAdRewardCard> rewardCard = m_cards[i];
-    tween::Scale(card, m_cardOriginalScales[i], 0.5f).SetEase(Ease::InOutSine).SetDelay(kAppearDelay[i]);
-    tween::MoveAnchored(card, m_cardOriginalPositions[i], 0.55f).SetEase(Ease::InOutSine).SetDelay(kAppearDelay[i]);
-    tween::Rotate(card, {}, 0.5f).SetEase(Ease::InOutSine).SetDelay(kAppearDelay[i]).OnComplete([rewardCard] {
-      if (rewardCard) rewardCard->Filp(0.5f, 0);
-    });
+    tween::Scale(card, m_cardOriginalScales[i], 0.5f)
+        .SetEase(Ease::InOutSine)
+        .SetDelay(kAppearDelay[i]);
+    tween::MoveAnchored(card, m_cardOriginalPositions[i], 0.55f)
+        .SetEase(Ease::InOutSine)
+        .SetDelay(kAppearDelay[i]);
+    tween::Rotate(card, {}, 0.5f)
+        .SetEase(Ease::InOutSine)
+        .SetDelay(kAppearDelay[i])
+        .OnComplete([rewardCard] {
+          if (rewardCard) rewardCard->Filp(0.5f, 0);
+        });
   }
 }
 
@@ -341,7 +354,8 @@ bool ButtonFlipCard::MayShow() const {
 }
 
 void ButtonFlipCard::Decide() {
-  if (DataMgr::S().player().totalWinCount() + 1 < ADMgr::S().adConfig.GetAdOpenLevelConfig(m_adId)) {
+  if (DataMgr::S().player().totalWinCount() + 1 <
+      ADMgr::S().adConfig.GetAdOpenLevelConfig(m_adId)) {
     m_buttonContent->object().SetActive(false);
     return;
   }
@@ -384,11 +398,14 @@ void ButtonFlipCard::Resize(bool show, bool animated) {
   object().SetSizeDelta(show ? collapsed : full);
   tween::Resize(object(), show ? full : collapsed, kSizeSeconds).SetId(TweenIdOf(position, show));
   content.SetScale(show ? 0 : 1);
-  tween::Scale(content, show ? 1 : 0, kSizeSeconds).SetId(TweenIdOf(position, show)).SetOwner(*this).OnComplete([this, show] {
-    m_isDoingAppearAnimation = false;
-    m_buttonContent->SetInteractable(show);
-    if (!show) m_buttonContent->object().SetActive(false);
-  });
+  tween::Scale(content, show ? 1 : 0, kSizeSeconds)
+      .SetId(TweenIdOf(position, show))
+      .SetOwner(*this)
+      .OnComplete([this, show] {
+        m_isDoingAppearAnimation = false;
+        m_buttonContent->SetInteractable(show);
+        if (!show) m_buttonContent->object().SetActive(false);
+      });
 }
 
 void ButtonFlipCard::OnAdFillChanged(AdType adType) {

@@ -69,7 +69,8 @@ void ButtonSpin::OnApplicationPause(bool paused) {
 
 Routine ButtonSpin::Active() {
   co_await Seconds(kActivationDelay);
-  if (DataMgr::S().player().totalWinCount() + 1 < ADMgr::S().adConfig.GetAdOpenLevelConfig(m_adId)) {
+  if (DataMgr::S().player().totalWinCount() + 1 <
+      ADMgr::S().adConfig.GetAdOpenLevelConfig(m_adId)) {
     Disappear(false);
     co_return;
   }
@@ -136,10 +137,13 @@ void ButtonSpin::Appear(bool animated) {
   object().SetSizeDelta({0, full.y});
   tween::Resize(object(), full, kAppearAnimDuration).SetId(kAppearId());
   content.SetScale(0);
-  tween::Scale(content, 1, kAppearAnimDuration).SetId(kAppearId()).SetOwner(*this).OnComplete([this] {
-    m_buttonContent->SetInteractable(true);
-    m_isDoingAppearAnimation = false;
-  });
+  tween::Scale(content, 1, kAppearAnimDuration)
+      .SetId(kAppearId())
+      .SetOwner(*this)
+      .OnComplete([this] {
+        m_buttonContent->SetInteractable(true);
+        m_isDoingAppearAnimation = false;
+      });
 }
 
 void ButtonSpin::Disappear(bool animated) {
@@ -159,10 +163,13 @@ void ButtonSpin::Disappear(bool animated) {
   object().SetSizeDelta(full);
   tween::Resize(object(), {0, full.y}, kAppearAnimDuration).SetId(kDisappearId());
   content.SetScale(1);
-  tween::Scale(content, 0, kAppearAnimDuration).SetId(kDisappearId()).SetOwner(*this).OnComplete([this] {
-    m_buttonContent->object().SetActive(false);
-    m_isDoingAppearAnimation = false;
-  });
+  tween::Scale(content, 0, kAppearAnimDuration)
+      .SetId(kDisappearId())
+      .SetOwner(*this)
+      .OnComplete([this] {
+        m_buttonContent->object().SetActive(false);
+        m_isDoingAppearAnimation = false;
+      });
 }
 
 void ButtonSpin::Relayout() {

@@ -27,8 +27,10 @@ Object& BuildButtonSpin(Object& parent, ButtonSpin::Position position) {
   button.m_buttonContent = kit::BareButton(root, "buttonContent", {.size = size});
   button.m_buttonContent->object().SetActive(false);
   Object& face = kit::FaceOf(*button.m_buttonContent);
-  Image& wheel = kit::Picture(face, "wheel", {.at = {0, home ? 30.0f : 16.0f},
-                                               .size = home ? Vec2{190, 190} : Vec2{146, 146}, .name = "picture"});
+  Image& wheel = kit::Picture(face, "wheel",
+                              {.at = {0, home ? 30.0f : 16.0f},
+                               .size = home ? Vec2{190, 190} : Vec2{146, 146},
+                               .name = "picture"});
   button.m_animator = wheel.object().Add<engine::Animator>();
   button.m_animator->AddState(ButtonSpin::kAttentionState, Turn());
   kit::Tag(face, "textSpin", {.at = {0, home ? -84.0f : -58.0f}, .term = "Spin"});

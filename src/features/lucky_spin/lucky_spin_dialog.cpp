@@ -23,8 +23,8 @@ using Slots = std::array<int, LuckySpinDialog::kSlots>;
 constexpr Slots kMenuPrizes{50, 75, 100, 150, 200};
 constexpr Slots kMenuWeights{20, 60, 15, 3, 2};
 constexpr Slots kInGamePrizes{200, 175, 150, 125, 110};
-constexpr std::array<Slots, 4> kInGameWeights{
-    Slots{1, 1, 1, 2, 0}, Slots{0, 1, 1, 3, 0}, Slots{0, 0, 1, 3, 1}, Slots{0, 0, 1, 2, 2}};
+constexpr std::array<Slots, 4> kInGameWeights{Slots{1, 1, 1, 2, 0}, Slots{0, 1, 1, 3, 0},
+                                              Slots{0, 0, 1, 3, 1}, Slots{0, 0, 1, 2, 2}};
 constexpr float kInGameMaxSpeed = 400;
 constexpr float kInGameSpeedUp = 0.2f;
 constexpr float kButtonOutSeconds = 0.25f;
@@ -143,7 +143,8 @@ void LuckySpinDialog::Start() {
   }
   // Never fewer than none left, whatever the count of the day says.
   const int left = std::max(0, DailyMaximum() - adInfo().todayLuckySpinCount());
-  m_remainTimesText->SetText("(" + std::to_string(left) + "/" + std::to_string(DailyMaximum()) + ")");
+  m_remainTimesText->SetText("(" + std::to_string(left) + "/" + std::to_string(DailyMaximum()) +
+                             ")");
   StartLamps();
 }
 
@@ -174,12 +175,13 @@ void LuckySpinDialog::LightLamps(bool lit) {
 
 void LuckySpinDialog::StartLamps() {
   m_lampStatus = -1;
-  tween::Value(*this, 0, 2, kLampPeriod, [this](float value) {
-    const int status = static_cast<int>(value) % 2;
-    if (status == m_lampStatus || value == 2) return;
-    m_lampStatus = status;
-    ShowLamps(status);
-  })
+  tween::Value(*this, 0, 2, kLampPeriod,
+               [this](float value) {
+                 const int status = static_cast<int>(value) % 2;
+                 if (status == m_lampStatus || value == 2) return;
+                 m_lampStatus = status;
+                 ShowLamps(status);
+               })
       .SetEase(Ease::Linear)
       .SetLoops(engine::kForever)
       .SetId(kLampTweenerId);
@@ -228,7 +230,8 @@ void LuckySpinDialog::OnMainButtonClicked() {
 void LuckySpinDialog::SpeedUp() {
   if (!isInGame()) m_spinSound = StartRoutine(SpinLoop());
   m_wheelStatus = WheelStatus::SpeedUp;
-  tween::Value(*this, 0, wheelMaxSpeed, speedUpDuration, [this](float speed) { m_wheelCurrentSpeed = speed; })
+  tween::Value(*this, 0, wheelMaxSpeed, speedUpDuration,
+               [this](float speed) { m_wheelCurrentSpeed = speed; })
       .SetEase(Ease::InCirc)
       .OnComplete([this] { OnFullSpeed(); });
 }
@@ -287,7 +290,8 @@ void LuckySpinDialog::Update() {
   switch (m_wheelStatus) {
     case WheelStatus::SpeedUp:
     case WheelStatus::LoopRoating:
-      wheel.SetRotation({0, 0, std::fmod(wheel.Rotation().z - m_wheelCurrentSpeed * delta, 360.0f)});
+      wheel.SetRotation(
+          {0, 0, std::fmod(wheel.Rotation().z - m_wheelCurrentSpeed * delta, 360.0f)});
       return;
     case WheelStatus::SpeedDown: {
       m_wheelStopPassedTime += delta;
@@ -347,13 +351,15 @@ void LuckySpinDialog::PresentBonus() {
   m_imageBonusContainer->SetActive(true);
   Object& glow = m_imageLight->object();
   glow.SetWorldPosition(m_wheelObject->WorldPosition());
-  tween::Tint(*m_imageClaimMask, Color{0, 0, 0, kMaskAlpha}, kMaskSeconds).SetOwner(*this).OnComplete([this] {
-    Image& light = *m_imageLight;
-    light.SetColor(Color{1, 1, 1, 0});
-    light.object().SetActive(true);
-    tween::Scale(light.object(), kGlowScale, kGlowGrowSeconds).SetEase(Ease::InSine);
-    tween::Tint(light, Color{1, 1, 1, kGlowAlpha}, kGlowFadeSeconds);
-  });
+  tween::Tint(*m_imageClaimMask, Color{0, 0, 0, kMaskAlpha}, kMaskSeconds)
+      .SetOwner(*this)
+      .OnComplete([this] {
+        Image& light = *m_imageLight;
+        light.SetColor(Color{1, 1, 1, 0});
+        light.object().SetActive(true);
+        tween::Scale(light.object(), kGlowScale, kGlowGrowSeconds).SetEase(Ease::InSine);
+        tween::Tint(light, Color{1, 1, 1, kGlowAlpha}, kGlowFadeSeconds);
+      });
   Object& slot = *m_allBonusTexts[m_bonusIndex]->object().Parent();
   const Vec2 p0 = slot.WorldPosition();
   slot.SetParent(*m_imageBonusContainer);
@@ -404,7 +410,8 @@ void LuckySpinDialog::videoDismiss(bool result, AdType) {
   if (isFreeSpin()) {
     if (m_videoButton) Hide(*m_videoButton, [this] { m_videoButton->object().SetActive(false); });
     m_mainButton->SetInteractable(false);
-    ShowInContainer(m_mainButton->object(), kDoubledDelay, [this] { m_mainButton->SetInteractable(true); });
+    ShowInContainer(m_mainButton->object(), kDoubledDelay,
+                    [this] { m_mainButton->SetInteractable(true); });
     const int prize = m_bonusNum[m_bonusIndex];
     Object& slot = *m_allBonusTexts[m_bonusIndex]->object().Parent();
     if (slot.Children().size() > 1) {
@@ -412,7 +419,8 @@ void LuckySpinDialog::videoDismiss(bool result, AdType) {
         label->SetText(std::to_string(prize) + " x2 = " + std::to_string(2 * prize));
       }
     }
-    m_allBonusTexts[m_bonusIndex]->SetText(std::to_string(prize) + " x2 = " + std::to_string(2 * prize));
+    m_allBonusTexts[m_bonusIndex]->SetText(std::to_string(prize) +
+                                           " x2 = " + std::to_string(2 * prize));
     return;
   }
   Hide(*m_mainButton);
@@ -444,12 +452,14 @@ void LuckySpinDialog::AutoCloseSelf() {
 
 void LuckySpinDialog::CloseAnimated() {
   Object& frame = *m_wheelObject->Parent()->Parent();
-  tween::Tint(*m_background, Color{0, 0, 0, 0}, kFadeSeconds).SetOwner(*this).OnComplete([this, &frame] {
-    tween::Scale(frame, 0, kFadeSeconds).SetOwner(*this).OnComplete([this] {
-      engine::RunOnce(closeCallback);
-      const bool block = std::exchange(m_isTriggerBlock, false);
-      UIMgr::S().CloseUIDialog(dialogName());
-      if (block) ControlBlock::Hide();
-    });
-  });
+  tween::Tint(*m_background, Color{0, 0, 0, 0}, kFadeSeconds)
+      .SetOwner(*this)
+      .OnComplete([this, &frame] {
+        tween::Scale(frame, 0, kFadeSeconds).SetOwner(*this).OnComplete([this] {
+          engine::RunOnce(closeCallback);
+          const bool block = std::exchange(m_isTriggerBlock, false);
+          UIMgr::S().CloseUIDialog(dialogName());
+          if (block) ControlBlock::Hide();
+        });
+      });
 }

@@ -22,24 +22,37 @@ void AddSlots(Object& wheel, LuckySpinDialog& dialog) {
   for (int i = 0; i < LuckySpinDialog::kSlots; ++i) {
     const float degrees = LuckySpinDialog::kSlotDegrees * static_cast<float>(i);
     const float radians = degrees * kPi / 180;
-    Object& slot = kit::Box(wheel, "slot" + std::to_string(i),
-                            {.at = {kSlotRadius * std::sin(radians), kSlotRadius * std::cos(radians)}, .size = {200, 170}});
+    Object& slot =
+        kit::Box(wheel, "slot" + std::to_string(i),
+                 {.at = {kSlotRadius * std::sin(radians), kSlotRadius * std::cos(radians)},
+                  .size = {200, 170}});
     slot.SetRotation({0, 0, -degrees});
-    kit::Picture(slot, i == 4 ? "coins_large" : i >= 2 ? "coins_medium" : "coins_small", {.at = {0, 30}, .size = {110, 110}});
-    dialog.m_allBonusTexts[i] = kit::Label(slot, "textBonus", {.at = {0, 0}, .size = {200, 60}, .anchor = anchor::Bottom,
-                                                              .fontSize = kit::font::Heading, .color = color::White,
-                                                              .lettering = kit::Lettering::Outlined});
+    kit::Picture(slot,
+                 i == 4   ? "coins_large"
+                 : i >= 2 ? "coins_medium"
+                          : "coins_small",
+                 {.at = {0, 30}, .size = {110, 110}});
+    dialog.m_allBonusTexts[i] = kit::Label(slot, "textBonus",
+                                           {.at = {0, 0},
+                                            .size = {200, 60},
+                                            .anchor = anchor::Bottom,
+                                            .fontSize = kit::font::Heading,
+                                            .color = color::White,
+                                            .lettering = kit::Lettering::Outlined});
   }
 }
 
 void AddLamps(Object& frame, LuckySpinDialog& dialog) {
   for (int i = 0; i < kLamps; ++i) {
     const float radians = 2 * kPi * static_cast<float>(i) / kLamps;
-    dialog.m_allLampImages.push_back(kit::Picture(frame, "features/lamp_0",
-                                                  {.at = {kLampRadius * std::sin(radians), kLampRadius * std::cos(radians)},
-                                                   .size = {64, 64}, .name = "lamp" + std::to_string(i)}));
+    dialog.m_allLampImages.push_back(
+        kit::Picture(frame, "features/lamp_0",
+                     {.at = {kLampRadius * std::sin(radians), kLampRadius * std::cos(radians)},
+                      .size = {64, 64},
+                      .name = "lamp" + std::to_string(i)}));
   }
-  for (int i = 0; i < 4; ++i) dialog.m_allLampSprites[i] = kit::PictureSprite("features/lamp_" + std::to_string(i));
+  for (int i = 0; i < 4; ++i)
+    dialog.m_allLampSprites[i] = kit::PictureSprite("features/lamp_" + std::to_string(i));
 }
 
 Object& BuildSpin(Object& parent, Type type) {
@@ -50,7 +63,8 @@ Object& BuildSpin(Object& parent, Type type) {
   dialog.m_background->SetColor(color::Scrim);
   kit::FadeIn(root);
 
-  kit::Ribbon(root, type == Type::InGameToGetCoins ? "Lucky Spin" : "Lucky Wheel", {.at = {0, 700}, .size = {640, 160}});
+  kit::Ribbon(root, type == Type::InGameToGetCoins ? "Lucky Spin" : "Lucky Wheel",
+              {.at = {0, 700}, .size = {640, 160}});
   Object& frame = kit::Box(root, "wheelFrame", {.at = {0, 150}, .size = {800, 800}});
   kit::PopIn(frame);
   kit::Shine(frame, {.size = {900, 900}}, color::Sun);
@@ -62,7 +76,8 @@ Object& BuildSpin(Object& parent, Type type) {
   dialog.m_wheelObject = wheel;
   kit::Picture(holder, "features/wheel_hub", {.size = {150, 150}});
   AddLamps(frame, dialog);
-  kit::Picture(frame, "features/wheel_pointer", {.at = {0, 330}, .size = {110, 150}, .name = "pointer"});
+  kit::Picture(frame, "features/wheel_pointer",
+               {.at = {0, 330}, .size = {110, 150}, .name = "pointer"});
 
   Object& mask = kit::Fill(root, "imageClaimMask");
   dialog.m_imageClaimMask = mask.Add<Image>();
@@ -72,23 +87,36 @@ Object& BuildSpin(Object& parent, Type type) {
   dialog.m_imageLight->object().SetActive(false);
   dialog.m_imageBonusContainer = kit::Fill(root, "imageBonusContainer");
 
-  dialog.m_mainButton = kit::Button(root, "mainButton", {.at = {0, -420}, .size = {460, 130}, .text = "",
-                                                         .style = kit::Golden, .labelName = "buttonText"});
+  dialog.m_mainButton = kit::Button(root, "mainButton",
+                                    {.at = {0, -420},
+                                     .size = {460, 130},
+                                     .text = "",
+                                     .style = kit::Golden,
+                                     .labelName = "buttonText"});
   dialog.m_buttonText = kit::LabelOf(*dialog.m_mainButton);
-  dialog.m_remainTimesText = kit::Label(root, "remainTimesText", {.at = {0, -530}, .size = {400, 60},
-                                                                 .fontSize = kit::font::Body, .color = color::White});
+  dialog.m_remainTimesText = kit::Label(
+      root, "remainTimesText",
+      {.at = {0, -530}, .size = {400, 60}, .fontSize = kit::font::Body, .color = color::White});
   if (type == Type::InGameToGetCoins) {
-    dialog.m_videoButton = kit::Button(root, "videoButton", {.at = {0, -420}, .size = {460, 130}, .label = "Double It",
-                                                             .style = kit::Primary, .video = true});
-    dialog.m_goVideoIcon = kit::Picture(root, "video", {.at = {-150, -420}, .size = {70, 70}, .name = "goVideoIcon"}).object();
+    dialog.m_videoButton = kit::Button(root, "videoButton",
+                                       {.at = {0, -420},
+                                        .size = {460, 130},
+                                        .label = "Double It",
+                                        .style = kit::Primary,
+                                        .video = true});
+    dialog.m_goVideoIcon =
+        kit::Picture(root, "video", {.at = {-150, -420}, .size = {70, 70}, .name = "goVideoIcon"})
+            .object();
     dialog.m_goVideoIcon->SetActive(false);
   }
-  dialog.m_closeButton =
-      kit::CloseButton(root, "closeButton", {.at = {-40, -160}, .size = {120, 120}, .anchor = anchor::TopRight});
+  dialog.m_closeButton = kit::CloseButton(
+      root, "closeButton", {.at = {-40, -160}, .size = {120, 120}, .anchor = anchor::TopRight});
   return root;
 }
 
 }  // namespace
 
-Object& BuildFullScreenLuckySpinDialog(Object& parent) { return BuildSpin(parent, Type::InMenuToGetCoins); }
+Object& BuildFullScreenLuckySpinDialog(Object& parent) {
+  return BuildSpin(parent, Type::InMenuToGetCoins);
+}
 Object& BuildInGameSpinDialog(Object& parent) { return BuildSpin(parent, Type::InGameToGetCoins); }

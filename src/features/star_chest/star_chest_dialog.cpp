@@ -93,7 +93,8 @@ void StarChestDialog::Start() {
   for (const Ref<Button>& button : {m_buttonClaim, m_buttonNotNow, m_buttonUseit}) {
     button->object().SetActive(false);
   }
-  Object& chest = Instantiate(UIMgr::S().GetUIComponentTemplate(UIComponentName::StarChest), *m_pos);
+  Object& chest =
+      Instantiate(UIMgr::S().GetUIComponentTemplate(UIComponentName::StarChest), *m_pos);
   m_goChestComponent = chest.Get<StarChestComponent>();
   if (m_startPos == Vec2{}) return ShowBox();
 
@@ -102,7 +103,8 @@ void StarChestDialog::Start() {
   std::vector<Vec2> path;
   for (int i = 1; i <= kPathPoints; ++i) {
     path.push_back(Utils::CalculateBezierPoint(static_cast<float>(i) / kPathPoints, start,
-                                               start + Vec2{0.5f, -0.5f}, start + Vec2{2, -2}, end));
+                                               start + Vec2{0.5f, -0.5f}, start + Vec2{2, -2},
+                                               end));
   }
   chest.SetWorldPosition(start);
   chest.SetScale(kFlyInScale);
@@ -118,8 +120,8 @@ void StarChestDialog::ShowBox() {
   chest.rewardInfos.clear();
   for (const TaskStarChest::RewardInfo& reward : task().GetRewardInfos()) {
     if (reward.rewardType == TaskStarChest::RewardType::ThemeItem && reward.item) {
-      chest.rewardInfos.push_back({Loc::Get(reward.item->description()),
-                                   reward.item->itemThumbnailSprite()});
+      chest.rewardInfos.push_back(
+          {Loc::Get(reward.item->description()), reward.item->itemThumbnailSprite()});
     } else {
       chest.rewardInfos.push_back({"+" + std::to_string(reward.coins), {}});
     }
@@ -169,21 +171,25 @@ void StarChestClaimingDialog::Claim(std::array<Ref<Object>, 3> rewards) {
     const Vec2 at = reward.WorldPosition();
     reward.SetParent(object());
     reward.SetWorldPosition(at);
-    const TaskStarChest::RewardInfo info = i < std::ssize(infos) ? infos[i] : TaskStarChest::RewardInfo{};
+    const TaskStarChest::RewardInfo info =
+        i < std::ssize(infos) ? infos[i] : TaskStarChest::RewardInfo{};
     After(kClaimFirst + kClaimStep * static_cast<float>(i), [this, &reward, info] {
-      tween::Scale(reward, 0, kShrinkSeconds).SetEase(Ease::InOutCirc).SetOwner(*this).OnComplete([&reward, info] {
-        const Vec2 from = reward.WorldPosition();
-        if (info.rewardType == TaskStarChest::RewardType::ThemeItem && info.item) {
-          const Ref<ButtonTheme> bag = ButtonTheme::S();
-          const Ref<Object> icon = reward.Find("SceneObject/ImageIcon");
-          if (icon && bag) {
-            const bool withBackground = !dynamic_cast<ThemeItemCardBack*>(info.item);
-            NotificationBgEffect::Show(*icon, withBackground, from, bag->worldPos(), {});
-          }
-          return;
-        }
-        UIMgr::S().AddCoins(info.coins, from, {}, true);
-      });
+      tween::Scale(reward, 0, kShrinkSeconds)
+          .SetEase(Ease::InOutCirc)
+          .SetOwner(*this)
+          .OnComplete([&reward, info] {
+            const Vec2 from = reward.WorldPosition();
+            if (info.rewardType == TaskStarChest::RewardType::ThemeItem && info.item) {
+              const Ref<ButtonTheme> bag = ButtonTheme::S();
+              const Ref<Object> icon = reward.Find("SceneObject/ImageIcon");
+              if (icon && bag) {
+                const bool withBackground = !dynamic_cast<ThemeItemCardBack*>(info.item);
+                NotificationBgEffect::Show(*icon, withBackground, from, bag->worldPos(), {});
+              }
+              return;
+            }
+            UIMgr::S().AddCoins(info.coins, from, {}, true);
+          });
     });
   }
   After(kCloseAfter, [] {
@@ -216,7 +222,8 @@ void StarChestWarningDialog::Start() {
 void StarChestDirectionDialog::Show() { ShowDialog(UIDialogName::StarChestDirectionDialog); }
 
 void StarChestDirectionDialog::Start() {
-  m_btnTap->onClick.Add(this, [] { UIMgr::S().CloseUIDialog(UIDialogName::StarChestDirectionDialog); });
+  m_btnTap->onClick.Add(this,
+                        [] { UIMgr::S().CloseUIDialog(UIDialogName::StarChestDirectionDialog); });
   for (int k = 0; k < std::ssize(m_goAni); ++k) {
     m_goAni[k]->SetScale(0);
     tween::Scale(*m_goAni[k], 1, kPopSeconds).SetDelay(kPopStep * static_cast<float>(k));

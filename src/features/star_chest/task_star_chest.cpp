@@ -40,7 +40,8 @@ int TaskStarChest::openStarChestCount() const { return std::max(0, GetSettingInt
 void TaskStarChest::SetOpenStarChestCount(int count) { SetSettingInt(kOpenCount, count); }
 
 int TaskStarChest::targetStars() const {
-  const int opened = std::min(openStarChestCount(), static_cast<int>(kStarChestOpenRequires.size()) - 1);
+  const int opened =
+      std::min(openStarChestCount(), static_cast<int>(kStarChestOpenRequires.size()) - 1);
   return kStarChestOpenRequires[opened];
 }
 

@@ -37,7 +37,8 @@ void WinRewardDialog::Show(Action callback) {
 
 void WinRewardDialog::Start() {
   TAData::Event::Send(TAData::Event::panel(TAPanelId::star_add_effect));
-  EventSystem::S().Register(UICommonMessage::StarChestClose, this, &WinRewardDialog::OnStarChestClose);
+  EventSystem::S().Register(UICommonMessage::StarChestClose, this,
+                            &WinRewardDialog::OnStarChestClose);
   ShowCount(task().displayedStars());
   m_imageSliderBar->SetFillAmount(static_cast<float>(task().displayedStars()) /
                                   static_cast<float>(task().targetStars()));
@@ -47,7 +48,8 @@ void WinRewardDialog::Start() {
 }
 
 void WinRewardDialog::OnDestroy() {
-  EventSystem::S().UnRegister(UICommonMessage::StarChestClose, this, &WinRewardDialog::OnStarChestClose);
+  EventSystem::S().UnRegister(UICommonMessage::StarChestClose, this,
+                              &WinRewardDialog::OnStarChestClose);
   CancelCalls();
 }
 
@@ -56,7 +58,8 @@ void WinRewardDialog::ShowCount(int stars) {
 }
 
 void WinRewardDialog::AddStar() {
-  const float endFill = static_cast<float>(task().realStars()) / static_cast<float>(task().targetStars());
+  const float endFill =
+      static_cast<float>(task().realStars()) / static_cast<float>(task().targetStars());
   const float width = m_imageSliderBar->object().Size().x;
   Object& panel = *m_goDialog;
   panel.SetScale(0);
@@ -87,7 +90,8 @@ void WinRewardDialog::FillStep(float endFill, float width) {
   const Vec2 rest = star.AnchoredPosition();
   engine::Sequence(*this)
       .AppendInterval(kFillDelay)
-      .Append(tween::MoveAnchored(star, {width * endFill - width / 2, rest.y}, seconds).SetEase(Ease::Linear))
+      .Append(tween::MoveAnchored(star, {width * endFill - width / 2, rest.y}, seconds)
+                  .SetEase(Ease::Linear))
       .Join(tween::FillAmount(*m_imageSliderBar2, endFill, seconds).SetEase(Ease::Linear))
       .AppendInterval(kCountPause)
       .AppendCallback([this] { CountStep(); })
