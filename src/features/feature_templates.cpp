@@ -10,6 +10,7 @@
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/flip_card/flip_card_dialog.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
+#include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "features/star_chest/star_chest_dialog.h"
 #include "features/star_chest/win_reward_dialog.h"
 #include "framework/defines/game_defines.h"
@@ -33,4 +34,6 @@ void RegisterFeatureTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::FullScreenLuckySpinDialog, BuildFullScreenLuckySpinDialog);
   defines.Add(UIDialogName::InGameSpinDialog, BuildInGameSpinDialog);
   defines.Add(UIDialogName::FlipCardDialog, BuildFlipCardDialog);
+  // Nothing opens this one: no server grants a retention reward yet.
+  defines.Add(UIDialogName::RetainChestDialog, BuildRetainBonusChestDialog);
 }
