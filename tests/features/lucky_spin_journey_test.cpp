@@ -115,6 +115,18 @@ TEST_F(LuckySpinJourney, TheDailyFreeInGameSpinStopsByItselfAndPaysOnce) {
   EXPECT_FALSE(DataMgr::S().adInfo().todayFirstInGameSpin());
 }
 
+// A stored count out of the four weight rows starts over at the first.
+TEST_F(LuckySpinJourney, AClaimCountOutOfRangeStartsOver) {
+  for (int stored : {9, 4, -3}) {
+    PresetPref(Spin::kClaimCountKey, stored);
+    LaunchToTable();
+    UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
+    RunFrames(2);
+    EXPECT_EQ(Spin::claimCount(), 0) << stored;
+    Quit();
+  }
+}
+
 TEST(LuckySpinDraw, EachSlotWinsByItsWeight) {
   engine::Random::Shared().Seed(7);
   std::array<int, Spin::kSlots> wins{};
