@@ -146,6 +146,8 @@ std::vector<Ref<ChallengeCell>> DailyChallengeGrid::FillGrid(
 }
 
 void DailyChallengeGrid::Start() {
+  // Opened before the tasks have started, as from a test, the calendar reads its records itself.
+  if (task().monthlyRecords().empty()) task().RefreshRecord();
   const TaskDailyChallenge::Day today = engine::Clock::Today();
   m_currentMonth = MonthNumber(today);
   m_previousMonth = MonthNumber(today - days{DayNumber(today)});

@@ -21,6 +21,7 @@ constexpr float kTrophyFlySeconds = 0.3f;
 constexpr float kTrophyShowSeconds = 3;
 constexpr float kTrophyShrinkSeconds = 0.3f;
 constexpr float kBaseSpacing = 115;
+constexpr float kMonthOnlySeconds = 3;
 
 TaskDailyChallenge& task() { return *TaskDailyChallenge::S(); }
 
@@ -33,9 +34,10 @@ void InGameDailyChallengeDialog::Show(Action callCall) {
 }
 
 void InGameDailyChallengeDialog::Start() {
+  if (task().monthlyRecords().empty()) task().RefreshRecord();
   const auto& record = task().currentMonthlyRecord();
   const auto& playing = task().playingChallenge();
-  if (!record || !playing) return Close();
+  if (!playing) return ShowMonthOnly(*record);
   const std::vector<Ref<ChallengeCell>> cells =
       DailyChallengeGrid::FillGrid(*m_trGrid, m_goCell, *record, kBaseSpacing, {});
   const year_month_day date{playing->day()};
@@ -58,6 +60,19 @@ void InGameDailyChallengeDialog::Start() {
       .SetDelay(m_animationClip)
       .SetOwner(*this)
       .OnComplete([this] { StartRoutine(StampRoutine()); });
+}
+
+// Without a won challenge there is nothing to stamp: the month shows a moment and goes.
+void InGameDailyChallengeDialog::ShowMonthOnly(const TaskDailyChallenge::MonthlyRecord& record) {
+  DailyChallengeGrid::FillGrid(*m_trGrid, m_goCell, record, kBaseSpacing, {});
+  m_monthly->SetText(engine::FormatTime(engine::LocalTime{record.monthDay}, "%Y-%m"));
+  const auto& medal = *record.monthlyMedal;
+  m_medalBar.Show(medal.medals, medal.days, medal.medals);
+  m_goTodayCrow->SetActive(false);
+  m_goLight->SetActive(false);
+  m_effect->SetActive(false);
+  m_goCrow->SetActive(false);
+  After(kMonthOnlySeconds, [this] { Close(); });
 }
 
 Routine InGameDailyChallengeDialog::StampRoutine() {

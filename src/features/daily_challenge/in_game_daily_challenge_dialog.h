@@ -29,6 +29,7 @@ class InGameDailyChallengeDialog : public Component {
 
  private:
   void Start() override;
+  void ShowMonthOnly(const TaskDailyChallenge::MonthlyRecord& record);
   Routine StampRoutine();
   void ShowTrophy();
   void Close();
