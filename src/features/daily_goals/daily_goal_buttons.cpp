@@ -85,17 +85,20 @@ void ButtonDailyGoal::Start() {
     object().SetActive(false);
     return;
   }
-  m_buttonGoal->onClick.Add(this, [] { OpenGoals(); });
+  if (m_buttonGoal) m_buttonGoal->onClick.Add(this, [] { OpenGoals(); });
+  EventSystem::S().Register(DatasChangedMessage::RefreshDailyGoalsProcess, this,
+                            &ButtonDailyGoal::RefreshDailyIcon);
   RefreshDailyIcon();
 }
 
 void ButtonDailyGoal::OnDestroy() {
   if (s_instance->Get() == this) *s_instance = nullptr;
-  m_buttonGoal->onClick.RemoveAll(this);
+  if (m_buttonGoal) m_buttonGoal->onClick.RemoveAll(this);
 }
 
 void ButtonDailyGoal::RefreshDailyIcon() {
   TaskDailyGoals* task = TaskDailyGoals::S();
+  if (task) task->EnsureLoaded();
   const int claimed = ClaimedToday();
   m_imageNewtag->SetActive(claimed < kGoalCount);
   for (int i = 0; i < kGoalCount; ++i) {

@@ -58,3 +58,4 @@ class ButtonDailyGoal : public Component {
 // For the game page's bars and for the home menu.
 ButtonDaily& BuildButtonDaily(Object& parent, const kit::Place& place);
 ButtonDailyGoal& BuildButtonDailyGoal(Object& parent, const kit::Place& place);
+ButtonDailyGoal& AddDailyGoalMarks(engine::Button& tile, bool opensItself);

@@ -358,18 +358,19 @@ void DailySignDialog::onClickClose() {
 // The sign-in button.
 
 void ButtonDailySign::Start() {
-  m_buttonSign->onClick.Add(this, [] {
-    SFXMgr::S().Basic(BasicSound::Tap);
-    const int day = task().GetCurrentSignedDay();
-    if (day == 0) return CommonAlertDialog::ShowWarning(Loc::Get("Local Time Error!"));
-    DailySignDialog::Show(day, {});
-  });
+  if (m_buttonSign)
+    m_buttonSign->onClick.Add(this, [] {
+      SFXMgr::S().Basic(BasicSound::Tap);
+      const int day = task().GetCurrentSignedDay();
+      if (day == 0) return CommonAlertDialog::ShowWarning(Loc::Get("Local Time Error!"));
+      DailySignDialog::Show(day, {});
+    });
   RefreshDailySignIcon();
 }
 
 void ButtonDailySign::OnDestroy() {
   if (s_instance->Get() == this) *s_instance = nullptr;
-  m_buttonSign->onClick.RemoveAll(this);
+  if (m_buttonSign) m_buttonSign->onClick.RemoveAll(this);
 }
 
 void ButtonDailySign::RefreshDailySignIcon() {
@@ -379,7 +380,8 @@ void ButtonDailySign::RefreshDailySignIcon() {
   m_imageNewtag->SetActive(multiple == 0 ||
                            (multiple == 1 && ADMgr::S().AskForAVideo(AdId::DailySignVideo, false)));
   m_textDay->SetText(fmt::format("{:02}", engine::FieldsOf(engine::Clock::LocalNow()).day));
-  m_textDay->object().SetActive(!isSigned);
+  // The date's leaf goes with it.
+  m_textDay->object().Parent()->SetActive(!isSigned);
   m_textCout->SetText(std::to_string(multiple <= 0 ? day - 1 : day) + "/7");
   m_imageComplete->SetActive(isSigned);
 }

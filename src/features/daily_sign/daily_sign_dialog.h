@@ -126,3 +126,5 @@ class ButtonDailySign : public Component {
 
 Object& BuildDailySignDialog(Object& parent);
 ButtonDailySign& BuildButtonDailySign(Object& parent, const kit::Place& place);
+// The date, the streak and the new-tag on a menu tile; `opensItself` wires its tap.
+ButtonDailySign& AddDailySignMarks(engine::Button& tile, bool opensItself);

@@ -139,20 +139,22 @@ Object& BuildDailySignDialog(Object& parent) {
   return frame.root;
 }
 
-ButtonDailySign& BuildButtonDailySign(Object& parent, const kit::Place& place) {
-  engine::Button& button = kit::Tile(parent, "buttonDailySign",
-                                     {.at = place.at,
-                                      .size = place.size,
-                                      .anchor = place.anchor,
-                                      .picture = "calendar",
-                                      .label = "Daily Bonus"});
-  Object& face = kit::FaceOf(button);
-  auto& sign = button.object().Add<ButtonDailySign>();
-  sign.m_buttonSign = button;
+ButtonDailySign& AddDailySignMarks(engine::Button& tile, bool opensItself) {
+  Object& face = kit::FaceOf(tile);
+  auto& sign = tile.object().Add<ButtonDailySign>();
+  if (opensItself) sign.m_buttonSign = tile;
   sign.m_imageNewtag = kit::Badge(face, "imageNewtag");
+  // Today's date on a small leaf at the picture's foot, clear of the picture itself.
+  Object& leaf = kit::Panel(face, "dayLeaf",
+                            {.at = {-16, 78},
+                             .size = {64, 48},
+                             .anchor = anchor::BottomRight,
+                             .color = color::Ribbon,
+                             .radius = 12})
+                     .object();
   sign.m_textDay = kit::Label(
-      face, "textDay",
-      {.at = {0, 10}, .size = {80, 50}, .fontSize = kit::font::Heading, .color = color::Ribbon});
+      leaf, "textDay",
+      {.fontSize = kit::font::Small, .color = color::White, .lettering = kit::Lettering::Raised});
   sign.m_imageComplete =
       kit::Picture(
           face, "tick",
@@ -165,4 +167,14 @@ ButtonDailySign& BuildButtonDailySign(Object& parent, const kit::Place& place) {
                                 .fontSize = kit::font::Caption,
                                 .color = color::SoftInk});
   return sign;
+}
+
+ButtonDailySign& BuildButtonDailySign(Object& parent, const kit::Place& place) {
+  engine::Button& button = kit::Tile(parent, "buttonDailySign",
+                                     {.at = place.at,
+                                      .size = place.size,
+                                      .anchor = place.anchor,
+                                      .picture = "calendar",
+                                      .label = "Daily Bonus"});
+  return AddDailySignMarks(button, true);
 }
