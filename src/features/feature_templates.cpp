@@ -12,6 +12,7 @@
 #include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "features/star_chest/star_chest_dialog.h"
+#include "features/star_chest/star_fly_to_chest_dialog.h"
 #include "features/star_chest/win_reward_dialog.h"
 #include "framework/defines/game_defines.h"
 
@@ -30,6 +31,8 @@ void RegisterFeatureTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::StarChestWarningDialog, BuildStarChestWarningDialog);
   defines.Add(UIDialogName::StarChestDirectionDialog, BuildStarChestDirectionDialog);
   defines.Add(UIDialogName::WinRewardDialog, BuildWinRewardDialog);
+  // Nothing opens this one either; the win's own bar fills the chest.
+  defines.Add(UIDialogName::StarFlyToBoxDialog, BuildStarFlyToChestDialog);
   defines.Add(UIDialogName::DailySignDialog, BuildDailySignDialog);
   defines.Add(UIDialogName::FullScreenLuckySpinDialog, BuildFullScreenLuckySpinDialog);
   defines.Add(UIDialogName::InGameSpinDialog, BuildInGameSpinDialog);

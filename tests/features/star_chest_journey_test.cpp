@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "features/feature_journey.h"
+#include "features/star_chest/star_fly_to_chest_dialog.h"
 #include "features/star_chest/task_star_chest.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
@@ -106,6 +107,14 @@ TEST_F(StarChestJourney, DamagedCountsFallBackToAnEmptyChest) {
   EXPECT_EQ(task().openStarChestCount(), 0);
   EXPECT_EQ(task().starChestNoItemsTimes(), 0);
   EXPECT_FALSE(IsOpen("StarChest"));
+}
+
+TEST_F(StarChestJourney, TheStarFlightEndsAndCallsBack) {
+  LaunchToTable();
+  bool done = false;
+  StarFlyToChestDialog::Show([&] { done = true; });
+  WaitUntil([&] { return done; }, 5);
+  EXPECT_FALSE(IsOpen("StarFlyToBoxDialog"));
 }
 
 TEST_F(StarChestJourney, TheTargetGrowsWithTheChestsOpenedAndStaysAtNine) {
