@@ -2,6 +2,7 @@
 
 #include "ads/ad_templates.h"
 #include "cardgame/themes/card_game_resources.h"
+#include "features/feature_templates.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "game/game_templates.h"
@@ -23,6 +24,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterShareTemplates(defines);
   RegisterGameTemplates(defines);
   RegisterGameDialogTemplates(defines);
+  RegisterFeatureTemplates(defines);
   return root;
 }
 

@@ -1,3 +1,6 @@
+#include "features/daily_goals/daily_goal_buttons.h"
+#include "features/flip_card/flip_card_dialog.h"
+#include "features/lucky_spin/button_spin.h"
 #include "game/dev/test_dialog.h"
 #include "game/game_control_bar.h"
 #include "game/game_page.h"
@@ -56,6 +59,8 @@ Object& BuildGameStatusBar(Object& parent) {
   bar.m_textTime = AddReading(pill, "Time", "textTime", 0);
   bar.m_textTime->SetText("00:00");
   bar.m_textMoves = AddReading(pill, "Moves", "textMoves", kColumnWidth + 20);
+  BuildButtonDaily(container,
+                   {.at = {-36, -kStripTop - 12}, .size = {126, 126}, .anchor = anchor::TopRight});
 
   Object& testInfo =
       kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
@@ -91,5 +96,14 @@ Object& BuildGamePage(Object& parent) {
   page.m_gameStatusBar = BuildGameStatusBar(root).Get<GameStatusBar>();
   page.m_gameControlBar = BuildGameControlBar(root).Get<GameControlBar>();
   page.m_topBar = BuildTopBar(root, false).Get<TopBar>();
+  // The flip cards and the in-game spin wait above the control bar's right end while their ads are
+  // ready.
+  Object& spin = kit::Row(root, "spinSlot",
+                          {.at = {-24, 370},
+                           .size = {400, 180},
+                           .anchor = anchor::BottomRight,
+                           .alignment = anchor::Right});
+  BuildButtonFlipCard(spin, ButtonFlipCard::Position::Game);
+  BuildButtonSpin(spin, ButtonSpin::Position::Game);
   return root;
 }

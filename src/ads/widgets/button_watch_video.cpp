@@ -4,6 +4,7 @@
 
 #include "ads/ad_mgr.h"
 #include "engine/ui/layout.h"
+#include "features/daily_goals/task_daily_goals.h"
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/sfx_mgr.h"
@@ -13,6 +14,8 @@
 #include "ui/ui_mgr.h"
 
 namespace {
+
+constexpr float kDailyGoalsDelay = 1.5f;
 
 constexpr float kAppearAnimDuration = 0.3f;
 constexpr float kRefreshInterval = 1;
@@ -167,6 +170,7 @@ void ButtonWatchVideo::videoDismiss(bool result, AdType) {
   Player& player = DataMgr::S().player();
   player.SetCoins(player.coins() + reward);
   UIMgr::S().AddCoins(reward, object().WorldPosition(), nullptr, true);
+  TaskDailyGoals::S()->ProcessDailyGoals(kDailyGoalsDelay, {});
 }
 
 void ButtonWatchVideo::OnAdFillChanged(AdType) {
