@@ -173,7 +173,6 @@ void ADMgr::OnCrossPromotionDismiss(Token) {
 void ADMgr::CountVideo() {
   CommonDataMgr& data = CommonDataMgr::S();
   data.SetTodayWatchVideoCount(data.todayWatchVideoCount() + 1);
-  TasksMgr::S().OnWatchVideo();
 }
 
 void ADMgr::AddRewardVideoListener(AdId id, const engine::Owner* owner,

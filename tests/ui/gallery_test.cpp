@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "framework/defines/game_defines.h"
 #include "support/game_test.h"
 #include "ui/dialogs/common_alert_dialog.h"
@@ -62,6 +63,17 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
        }},
   };
   return kSamples;
+}
+
+// Dialogs that close at once unless they are given something before they start.
+UIMgr::OpenCallback FillOf(UIDialogName name) {
+  if (name != UIDialogName::RetainChestDialog) return {};
+  return [](Object& root) {
+    root.Get<RetainBonusChestDialog>()->m_reward = NyReward{
+        .rewardId = NyReward::RewardType::DoubleChest,
+        .rewardDetailTypes = {NyReward::RewardDetailType::Coin, NyReward::RewardDetailType::Coin},
+        .rewardDetailNums = {120, 80}};
+  };
 }
 
 class GalleryTest : public GameTest {
@@ -126,7 +138,7 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
     Inspect(name, 0);
   }
   OpenEach(
-      Defines().m_allUIDialogs, [&](UIDialogName name) { ui.OpenUIDialog(name); },
+      Defines().m_allUIDialogs, [&](UIDialogName name) { ui.OpenUIDialog(name, FillOf(name)); },
       [&](UIDialogName name) { ui.CloseUIDialog(name); }, isOpen);
   OpenEach(
       Defines().m_allUINotifications, [&](UINotificationName name) { ui.OpenUINotification(name); },
