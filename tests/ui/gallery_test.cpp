@@ -1,12 +1,15 @@
 // Opens every screen element that the game defines register, one after another, on the real
 // templates, sounds and pictures. An element fails when opening it logs an error (a missing
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
-// English lacks. With SPIDER_SHOTS naming a folder, each one is also photographed there.
+// English lacks. Each is shown on a tall, a very tall and a broad screen; with SPIDER_SHOTS naming a
+// folder, each one is also photographed there, in a folder per screen. SPIDER_GALLERY_SCREENS
+// (such as "9x16,3x4") picks the screens to show; all three by default.
 //
 // A new template joins simply by being registered on the game defines.
 
 #include <functional>
 #include <map>
+#include <ranges>
 
 #include "framework/defines/game_defines.h"
 #include "support/game_test.h"
@@ -64,10 +67,33 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
   return kSamples;
 }
 
-class GalleryTest : public GameTest {
+struct GalleryScreen {
+  const char* name;  // Of its aspect, such as "9x16".
+  engine::Vec2 size;
+};
+
+const GalleryScreen kGalleryScreens[] = {
+    {"9x16", {1080, 1920}},
+    {"9x21", {1080, 2520}},
+    {"3x4", {1440, 1920}},
+};
+
+bool IsScreenChosen(std::string_view name) {
+  const char* chosen = std::getenv("SPIDER_GALLERY_SCREENS");
+  if (!chosen || !*chosen) return true;
+  for (const auto part : std::views::split(std::string_view(chosen), ',')) {
+    if (std::string_view(part.begin(), part.end()) == name) return true;
+  }
+  return false;
+}
+
+class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryScreen> {
  protected:
   // Over the real game, so that every element finds the scene, table and page it expects.
   GalleryTest() {
+    if (!IsScreenChosen(GetParam().name)) return;
+    m_options.engine.screenSize = GetParam().size;
+    m_options.window = GetParam().size / 2;  // Half size keeps the photographs quick.
     Launch();
     WaitUntilOpen("GamePage");
     Wait(kDealSeconds);
@@ -89,7 +115,7 @@ class GalleryTest : public GameTest {
   // Runs the opened element for a while and reports what is wrong with it.
   void Inspect(const std::string& name, double seconds) {
     Wait(seconds);
-    Shot(name);
+    Shot(fmt::format("{}/{}", GetParam().name, name));
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
     CheckTexts(name);
   }
@@ -116,7 +142,8 @@ class GalleryTest : public GameTest {
   }
 };
 
-TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
+TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
+  if (HasQuit()) GTEST_SKIP() << "SPIDER_GALLERY_SCREENS leaves this screen out";
   UIMgr& ui = UIMgr::S();
   const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
   // The game page is the only page, and it is open already.
@@ -164,7 +191,8 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
 }
 
 // Every widget of the kit on one dialog, to be looked at together.
-TEST_F(GalleryTest, TheKitDrawsEveryWidget) {
+TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
+  if (HasQuit()) GTEST_SKIP() << "SPIDER_GALLERY_SCREENS leaves this screen out";
   using namespace kit;
   const DialogParts sheet = Dialog(*UIMgr::S().uiCanvas, {.title = "Settings", .height = 1560});
   Object& column = Column(sheet.body, "column", {.size = {824, 1300}, .spacing = space::Tight});
@@ -214,9 +242,12 @@ TEST_F(GalleryTest, TheKitDrawsEveryWidget) {
   Label(column, "label", {.size = {824, 60}, .text = "#coin# 1 275   #star# 7   #video# 3"});
 
   Wait(kSettleSeconds);
-  Shot("Kit");
+  Shot(fmt::format("{}/Kit", GetParam().name));
   for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The kit logged: " << error;
   CheckTexts("The kit");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(kGalleryScreens),
+                         [](const auto& screen) { return std::string(screen.param.name); });
 
 }  // namespace
