@@ -13,6 +13,10 @@
 
 #include "framework/defines/game_defines.h"
 #include "support/game_test.h"
+#include "game/menus/pause_panel.h"
+#include "game/win/result_dialog.h"
+#include "profile/data_mgr.h"
+#include "profile/player.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/dialogs/loading_indicator.h"
 #include "ui/dialogs/text_dialog.h"
@@ -39,6 +43,13 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
              "The video is not ready yet. Please try again in a moment.");
        }},
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
+      {"ResultDialog", [] { ResultDialog::Show({}); }},
+      {"PausePanel",
+       [] {
+         // Only a player who has won is asked to stay.
+         DataMgr::S().player().SetTotalWinCount(1);
+         PausePanel::Show(PausePanel::PanelType::Quit);
+       }},
       {"TextDialog",
        [] {
          TextDialog::ShowText("Tap a card to move it. Runs of one suit move together.", {}, {}, {},
@@ -161,7 +172,12 @@ TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
   OpenEach(
       Defines().m_allUIGlobalControls,
       [&](UIGlobalControlName name) { ui.OpenGlobalControl(name); },
-      [&](UIGlobalControlName name) { ui.CloseGlobalControl(name); }, isOpen);
+      [&](UIGlobalControlName name) {
+        // The pause panel stops the clock while it shows, and starts it again on closing.
+        if (name == UIGlobalControlName::PausePanel) return PausePanel::ForceClose();
+        ui.CloseGlobalControl(name);
+      },
+      isOpen);
 
   // A component is built by whoever uses it, under whatever name suits there.
   Ref<Object> component;
