@@ -13,6 +13,7 @@
 
 #include "framework/defines/game_defines.h"
 #include "support/game_test.h"
+#include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/win/result_dialog.h"
 #include "profile/data_mgr.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill within this.
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
+constexpr double kResultSeconds = 3;     // The win's readings and reward have counted up.
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -44,6 +46,7 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
        }},
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
       {"ResultDialog", [] { ResultDialog::Show({}); }},
+      {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
       {"PausePanel",
        [] {
          // Only a player who has won is asked to stay.
@@ -76,6 +79,11 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
        }},
   };
   return kSamples;
+}
+
+// Until the sample has filled.
+double SettleSecondsOf(std::string_view name) {
+  return name == "ResultDialog" ? kResultSeconds : kSettleSeconds;
 }
 
 struct GalleryScreen {
@@ -145,7 +153,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryS
       RunFrames(2);
       if (const auto sample = Samples().find(name); sample != Samples().end()) {
         sample->second();
-        Inspect(name, kSettleSeconds);
+        Inspect(name, SettleSecondsOf(name));
         close(group.name);
         RunFrames(2);
       }
