@@ -13,11 +13,15 @@
 
 #include "framework/defines/game_defines.h"
 #include "support/game_test.h"
+#include "cardgame/data/data_mgr.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/win/result_dialog.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
+#include "store/cardface/card_face_reveal.h"
+#include "store/cardface/card_face_table_view.h"
+#include "store/themes/theme.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/dialogs/loading_indicator.h"
 #include "ui/dialogs/text_dialog.h"
@@ -47,6 +51,13 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
       {"ResultDialog", [] { ResultDialog::Show({}); }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
+      {"BagCardFaceDialog",
+       [] { BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces().front()); }},
+      {"CardFaceNewCardCommingDialog",
+       [] {
+         CardFaceNewCommingPanel::Show(CardGame::DataMgr::S().GetUsingCardFaceTheme(0), 12, {},
+                                       {});
+       }},
       {"PausePanel",
        [] {
          // Only a player who has won is asked to stay.
