@@ -51,6 +51,7 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
       {"ResultDialog", [] { ResultDialog::Show({}); }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
+      {"ADBreak", [] { UIMgr::S().ShowADBreak(true, 2, [] {}); }},
       {"BagCardFaceDialog",
        [] { BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces().front()); }},
       {"CardFaceNewCardCommingDialog",
@@ -194,6 +195,7 @@ TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
       [&](UIGlobalControlName name) {
         // The pause panel stops the clock while it shows, and starts it again on closing.
         if (name == UIGlobalControlName::PausePanel) return PausePanel::ForceClose();
+        if (name == UIGlobalControlName::ADBreak) return UIMgr::S().ShowADBreak(false, 0, {});
         ui.CloseGlobalControl(name);
       },
       isOpen);
