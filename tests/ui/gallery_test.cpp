@@ -36,6 +36,7 @@ namespace {
 constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill within this.
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
+constexpr float kLeastButtonHeight = 96;
 constexpr double kResultSeconds = 3;     // The win's readings and reward have counted up.
 
 // Elements that show little until they are given something: after its bare opening, each of
@@ -143,12 +144,22 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryS
     }
   }
 
+  // A press needs room for a thumb.
+  void CheckButtons(const std::string& name) {
+    for (const Ref<Button>& button : Scene::Root().GetAllInChildren<Button>()) {
+      if (!button->IsRunning() || !button->object().IsActiveInHierarchy()) continue;
+      EXPECT_GE(button->object().Size().y, kLeastButtonHeight)
+          << name << " has a low button " << button->object().Name();
+    }
+  }
+
   // Runs the opened element for a while and reports what is wrong with it.
   void Inspect(const std::string& name, double seconds) {
     Wait(seconds);
     Shot(fmt::format("{}/{}", GetParam().name, name));
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
     CheckTexts(name);
+    CheckButtons(name);
   }
 
   template <class Group, class Open, class Close>
