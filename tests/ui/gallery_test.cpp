@@ -16,6 +16,8 @@
 #include "cardgame/data/data_mgr.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
+#include "game/win/best_score_dialog.h"
+#include "game/win/level_up_dialog.h"
 #include "game/win/result_dialog.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
@@ -38,6 +40,7 @@ constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 constexpr float kLeastButtonHeight = 96;
 constexpr double kResultSeconds = 3;     // The win's readings and reward have counted up.
+constexpr double kGamesSeconds = 2.5;    // Each of the other games has grown in, one by one.
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -51,6 +54,8 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
        }},
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
       {"ResultDialog", [] { ResultDialog::Show({}); }},
+      {"LevelUpDialog", [] { LevelUpDialog::Show(1, 2, {}); }},
+      {"BestScoreDialog", [] { BestScoreDialog::Show({}); }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
       {"ADBreak", [] { UIMgr::S().ShowADBreak(true, 2, [] {}); }},
       {"BagCardFaceDialog",
@@ -94,9 +99,11 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
   return kSamples;
 }
 
-// Until the sample has filled.
+// Until it has filled.
 double SettleSecondsOf(std::string_view name) {
-  return name == "ResultDialog" ? kResultSeconds : kSettleSeconds;
+  if (name == "ResultDialog") return kResultSeconds;
+  if (name == "MoreGameDialog") return kGamesSeconds;
+  return kSettleSeconds;
 }
 
 struct GalleryScreen {
@@ -171,7 +178,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryS
       open(group.name);
       RunFrames(1);
       EXPECT_TRUE(opensAs(name)) << name << " did not open under its own name";
-      Inspect(name, kSettleSeconds);
+      Inspect(name, SettleSecondsOf(name));
       close(group.name);
       RunFrames(2);
       if (const auto sample = Samples().find(name); sample != Samples().end()) {
