@@ -1,8 +1,8 @@
 // Opens every screen element that the game defines register, one after another, on the real
 // templates, sounds and pictures. An element fails when opening it logs an error (a missing
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
-// English lacks. Each is shown on a tall, a very tall and a broad screen; with SPIDER_SHOTS naming a
-// folder, each one is also photographed there, in a folder per screen. SPIDER_GALLERY_SCREENS
+// English lacks. Each is shown on a tall, a very tall and a broad screen; with SPIDER_SHOTS naming
+// a folder, each one is also photographed there, in a folder per screen. SPIDER_GALLERY_SCREENS
 // (such as "9x16,3x4") picks the screens to show; all three by default.
 //
 // A new template joins simply by being registered on the game defines.
@@ -11,9 +11,8 @@
 #include <map>
 #include <ranges>
 
-#include "framework/defines/game_defines.h"
-#include "support/game_test.h"
 #include "cardgame/data/data_mgr.h"
+#include "framework/defines/game_defines.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/win/best_score_dialog.h"
@@ -24,6 +23,7 @@
 #include "store/cardface/card_face_reveal.h"
 #include "store/cardface/card_face_table_view.h"
 #include "store/themes/theme.h"
+#include "support/game_test.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/dialogs/loading_indicator.h"
 #include "ui/dialogs/text_dialog.h"
@@ -39,8 +39,8 @@ constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill withi
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 constexpr float kLeastButtonHeight = 96;
-constexpr double kResultSeconds = 3;     // The win's readings and reward have counted up.
-constexpr double kGamesSeconds = 2.5;    // Each of the other games has grown in, one by one.
+constexpr double kResultSeconds = 3;   // The win's readings and reward have counted up.
+constexpr double kGamesSeconds = 2.5;  // Each of the other games has grown in, one by one.
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -62,8 +62,7 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
        [] { BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces().front()); }},
       {"CardFaceNewCardCommingDialog",
        [] {
-         CardFaceNewCommingPanel::Show(CardGame::DataMgr::S().GetUsingCardFaceTheme(0), 12, {},
-                                       {});
+         CardFaceNewCommingPanel::Show(CardGame::DataMgr::S().GetUsingCardFaceTheme(0), 12, {}, {});
        }},
       {"PausePanel",
        [] {
