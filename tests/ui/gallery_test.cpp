@@ -41,6 +41,7 @@ constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 constexpr float kLeastButtonHeight = 96;
 constexpr double kResultSeconds = 3;   // The win's readings and reward have counted up.
 constexpr double kGamesSeconds = 2.5;  // Each of the other games has grown in, one by one.
+constexpr double kRollSeconds = 2;     // A long list has rolled up to its top.
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -102,6 +103,9 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
 double SettleSecondsOf(std::string_view name) {
   if (name == "ResultDialog") return kResultSeconds;
   if (name == "MoreGameDialog") return kGamesSeconds;
+  for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
+    if (name == rolling) return kRollSeconds;
+  }
   return kSettleSeconds;
 }
 
