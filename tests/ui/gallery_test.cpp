@@ -12,6 +12,7 @@
 #include <ranges>
 
 #include "cardgame/data/data_mgr.h"
+#include "engine/scene/screen.h"
 #include "framework/defines/game_defines.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
@@ -163,6 +164,21 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryS
     }
   }
 
+  // A dialog's frame shows whole, also on a broad screen.
+  void CheckFrames(const std::string& name) {
+    constexpr float kRounding = 1;  // Pixels.
+    const Vec2 screen = engine::Screen::Size();
+    for (const Ref<Image>& image : Scene::Root().GetAllInChildren<Image>()) {
+      const Object& frame = image->object();
+      if (frame.Name() != "panel" || !frame.IsActiveInHierarchy()) continue;
+      const engine::Rect rect = frame.ScreenRect();
+      EXPECT_TRUE(rect.min.x > -kRounding && rect.min.y > -kRounding &&
+                  rect.Max().x < screen.x + kRounding && rect.Max().y < screen.y + kRounding)
+          << name << " leaves the screen: frame at " << rect.min.x << ',' << rect.min.y << " of "
+          << rect.size.x << 'x' << rect.size.y;
+    }
+  }
+
   // Runs the opened element for a while and reports what is wrong with it.
   void Inspect(const std::string& name, double seconds) {
     Wait(seconds);
@@ -170,6 +186,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryS
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
     CheckTexts(name);
     CheckButtons(name);
+    CheckFrames(name);
   }
 
   template <class Group, class Open, class Close>
