@@ -64,10 +64,11 @@ void AddFloatingButtons(GameControlBar& bar, Object& container) {
                                      .anchor = anchor::BottomLeft,
                                      .text = "Test Win",
                                      .style = kit::Danger});
+  // Just under the bar, clear of its rounded edge and of the piles above.
   bar.m_gameID = kit::Label(container, "gameID",
-                            {.at = {0, -4},
+                            {.at = {0, -34},
                              .size = {600, 30},
-                             .anchor = anchor::Top,
+                             .anchor = anchor::Bottom,
                              .fontSize = font::Caption - 8,
                              .color = color::White.WithAlpha(0.45f)});
 }

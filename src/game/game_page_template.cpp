@@ -19,6 +19,9 @@ namespace space = kit::space;
 constexpr float kStripHeight = 150;
 constexpr float kStripTop = 20;
 constexpr float kPillWidth = 700;
+// Above every dialog's dimming, so that a win's coins land on a lit bar, yet under the tokens
+// that fly to it.
+constexpr int kTopBarOrder = -1;
 constexpr float kColumnWidth = 200;
 
 Text& AddReading(Object& pill, const char* term, std::string name, float x) {
@@ -76,6 +79,7 @@ Object& BuildGameStatusBar(Object& parent) {
 
 Object& BuildTopBar(Object& parent, bool bDialog) {
   Object& root = kit::Fill(parent, "topBar");
+  if (!bDialog) root.Add<engine::Canvas>(engine::SortingLayer::TopLayer, kTopBarOrder);
   auto& bar = root.Add<TopBar>();
   bar.bDialog = bDialog;
   Object& container = kit::Fill(root, "rtContainer");

@@ -174,6 +174,8 @@ GameTest::Names GameTest::TakeErrors() {
 void GameTest::Shot(std::string_view name) {
   const char* folder = std::getenv("SPIDER_SHOTS");
   if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  driver().Shot(std::filesystem::path(folder) / fmt::format("{}.png", name));
+  // The name may hold folders of its own.
+  const std::filesystem::path file = std::filesystem::path(folder) / fmt::format("{}.png", name);
+  std::filesystem::create_directories(file.parent_path());
+  driver().Shot(file);
 }

@@ -1,15 +1,30 @@
 // Opens every screen element that the game defines register, one after another, on the real
 // templates, sounds and pictures. An element fails when opening it logs an error (a missing
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
-// English lacks. With SPIDER_SHOTS naming a folder, each one is also photographed there.
+// English lacks. Each is shown on a tall, a very tall and a broad screen; with SPIDER_SHOTS naming
+// a folder, each one is also photographed there, in a folder per screen. SPIDER_GALLERY_SCREENS
+// (such as "9x16,3x4") picks the screens to show; all three by default.
 //
 // A new template joins simply by being registered on the game defines.
 
 #include <functional>
 #include <map>
+#include <ranges>
 
+#include "cardgame/data/data_mgr.h"
+#include "engine/scene/screen.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "framework/defines/game_defines.h"
+#include "game/menus/home_dialog.h"
+#include "game/menus/pause_panel.h"
+#include "game/win/best_score_dialog.h"
+#include "game/win/level_up_dialog.h"
+#include "game/win/result_dialog.h"
+#include "profile/data_mgr.h"
+#include "profile/player.h"
+#include "store/cardface/card_face_reveal.h"
+#include "store/cardface/card_face_table_view.h"
+#include "store/themes/theme.h"
 #include "support/game_test.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/dialogs/loading_indicator.h"
@@ -25,6 +40,10 @@ namespace {
 constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill within this.
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
+constexpr float kLeastButtonHeight = 96;
+constexpr double kResultSeconds = 3;   // The win's readings and reward have counted up.
+constexpr double kGamesSeconds = 2.5;  // Each of the other games has grown in, one by one.
+constexpr double kRollSeconds = 2;     // A long list has rolled up to its top.
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -37,6 +56,23 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
              "The video is not ready yet. Please try again in a moment.");
        }},
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
+      {"ResultDialog", [] { ResultDialog::Show({}); }},
+      {"LevelUpDialog", [] { LevelUpDialog::Show(1, 2, {}); }},
+      {"BestScoreDialog", [] { BestScoreDialog::Show({}); }},
+      {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
+      {"ADBreak", [] { UIMgr::S().ShowADBreak(true, 2, [] {}); }},
+      {"BagCardFaceDialog",
+       [] { BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces().front()); }},
+      {"CardFaceNewCardCommingDialog",
+       [] {
+         CardFaceNewCommingPanel::Show(CardGame::DataMgr::S().GetUsingCardFaceTheme(0), 12, {}, {});
+       }},
+      {"PausePanel",
+       [] {
+         // Only a player who has won is asked to stay.
+         DataMgr::S().player().SetTotalWinCount(1);
+         PausePanel::Show(PausePanel::PanelType::Quit);
+       }},
       {"TextDialog",
        [] {
          TextDialog::ShowText("Tap a card to move it. Runs of one suit move together.", {}, {}, {},
@@ -76,10 +112,43 @@ UIMgr::OpenCallback FillOf(UIDialogName name) {
   };
 }
 
-class GalleryTest : public GameTest {
+// Until it has filled.
+double SettleSecondsOf(std::string_view name) {
+  if (name == "ResultDialog") return kResultSeconds;
+  if (name == "MoreGameDialog") return kGamesSeconds;
+  for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
+    if (name == rolling) return kRollSeconds;
+  }
+  return kSettleSeconds;
+}
+
+struct GalleryScreen {
+  const char* name;  // Of its aspect, such as "9x16".
+  engine::Vec2 size;
+};
+
+const GalleryScreen kGalleryScreens[] = {
+    {"9x16", {1080, 1920}},
+    {"9x21", {1080, 2520}},
+    {"3x4", {1440, 1920}},
+};
+
+bool IsScreenChosen(std::string_view name) {
+  const char* chosen = std::getenv("SPIDER_GALLERY_SCREENS");
+  if (!chosen || !*chosen) return true;
+  for (const auto part : std::views::split(std::string_view(chosen), ',')) {
+    if (std::string_view(part.begin(), part.end()) == name) return true;
+  }
+  return false;
+}
+
+class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryScreen> {
  protected:
   // Over the real game, so that every element finds the scene, table and page it expects.
   GalleryTest() {
+    if (!IsScreenChosen(GetParam().name)) return;
+    m_options.engine.screenSize = GetParam().size;
+    m_options.window = GetParam().size / 2;  // Half size keeps the photographs quick.
     Launch();
     WaitUntilOpen("GamePage");
     Wait(kDealSeconds);
@@ -98,12 +167,38 @@ class GalleryTest : public GameTest {
     }
   }
 
+  // A press needs room for a thumb.
+  void CheckButtons(const std::string& name) {
+    for (const Ref<Button>& button : Scene::Root().GetAllInChildren<Button>()) {
+      if (!button->IsRunning() || !button->object().IsActiveInHierarchy()) continue;
+      EXPECT_GE(button->object().Size().y, kLeastButtonHeight)
+          << name << " has a low button " << button->object().Name();
+    }
+  }
+
+  // A dialog's frame shows whole, also on a broad screen.
+  void CheckFrames(const std::string& name) {
+    constexpr float kRounding = 1;  // Pixels.
+    const Vec2 screen = engine::Screen::Size();
+    for (const Ref<Image>& image : Scene::Root().GetAllInChildren<Image>()) {
+      const Object& frame = image->object();
+      if (frame.Name() != "panel" || !frame.IsActiveInHierarchy()) continue;
+      const engine::Rect rect = frame.ScreenRect();
+      EXPECT_TRUE(rect.min.x > -kRounding && rect.min.y > -kRounding &&
+                  rect.Max().x < screen.x + kRounding && rect.Max().y < screen.y + kRounding)
+          << name << " leaves the screen: frame at " << rect.min.x << ',' << rect.min.y << " of "
+          << rect.size.x << 'x' << rect.size.y;
+    }
+  }
+
   // Runs the opened element for a while and reports what is wrong with it.
   void Inspect(const std::string& name, double seconds) {
     Wait(seconds);
-    Shot(name);
+    Shot(fmt::format("{}/{}", GetParam().name, name));
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
     CheckTexts(name);
+    CheckButtons(name);
+    CheckFrames(name);
   }
 
   template <class Group, class Open, class Close>
@@ -115,12 +210,12 @@ class GalleryTest : public GameTest {
       open(group.name);
       RunFrames(1);
       EXPECT_TRUE(opensAs(name)) << name << " did not open under its own name";
-      Inspect(name, kSettleSeconds);
+      Inspect(name, SettleSecondsOf(name));
       close(group.name);
       RunFrames(2);
       if (const auto sample = Samples().find(name); sample != Samples().end()) {
         sample->second();
-        Inspect(name, kSettleSeconds);
+        Inspect(name, SettleSecondsOf(name));
         close(group.name);
         RunFrames(2);
       }
@@ -128,7 +223,8 @@ class GalleryTest : public GameTest {
   }
 };
 
-TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
+TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
+  if (HasQuit()) GTEST_SKIP() << "SPIDER_GALLERY_SCREENS leaves this screen out";
   UIMgr& ui = UIMgr::S();
   const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
   // The game page is the only page, and it is open already.
@@ -146,7 +242,13 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
   OpenEach(
       Defines().m_allUIGlobalControls,
       [&](UIGlobalControlName name) { ui.OpenGlobalControl(name); },
-      [&](UIGlobalControlName name) { ui.CloseGlobalControl(name); }, isOpen);
+      [&](UIGlobalControlName name) {
+        // The pause panel stops the clock while it shows, and starts it again on closing.
+        if (name == UIGlobalControlName::PausePanel) return PausePanel::ForceClose();
+        if (name == UIGlobalControlName::ADBreak) return UIMgr::S().ShowADBreak(false, 0, {});
+        ui.CloseGlobalControl(name);
+      },
+      isOpen);
 
   // A component is built by whoever uses it, under whatever name suits there.
   Ref<Object> component;
@@ -176,7 +278,8 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
 }
 
 // Every widget of the kit on one dialog, to be looked at together.
-TEST_F(GalleryTest, TheKitDrawsEveryWidget) {
+TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
+  if (HasQuit()) GTEST_SKIP() << "SPIDER_GALLERY_SCREENS leaves this screen out";
   using namespace kit;
   const DialogParts sheet = Dialog(*UIMgr::S().uiCanvas, {.title = "Settings", .height = 1560});
   Object& column = Column(sheet.body, "column", {.size = {824, 1300}, .spacing = space::Tight});
@@ -226,9 +329,12 @@ TEST_F(GalleryTest, TheKitDrawsEveryWidget) {
   Label(column, "label", {.size = {824, 60}, .text = "#coin# 1 275   #star# 7   #video# 3"});
 
   Wait(kSettleSeconds);
-  Shot("Kit");
+  Shot(fmt::format("{}/Kit", GetParam().name));
   for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The kit logged: " << error;
   CheckTexts("The kit");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(kGalleryScreens),
+                         [](const auto& screen) { return std::string(screen.param.name); });
 
 }  // namespace

@@ -62,8 +62,8 @@ Object& AddSheet(Object& root, HomeDialog& menu) {
   Object& paper = kit::Fill(sheet, "paper", {.left = 20, .top = 70, .right = 20, .bottom = 20});
   kit::Panel(paper, "sheet", {.color = color::Paper});
   kit::Ribbon(sheet, "Menu", {.at = {0, 50}, .size = {620, 150}, .anchor = anchor::Top});
-  menu.m_buttonClose =
-      kit::CloseButton(sheet, "buttonClose", {.at = {-10, 30}, .anchor = anchor::TopRight});
+  menu.m_buttonClose = kit::CloseButton(
+      sheet, "buttonClose", {.at = {-20, 44}, .size = {128, 128}, .anchor = anchor::TopRight});
   BuildButtonTest(sheet, {30, -30}, anchor::TopLeft);
   menu.m_rtMainButton = sheet;
   return sheet;

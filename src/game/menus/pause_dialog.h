@@ -25,3 +25,5 @@ class PauseDialog : public Component {
 };
 
 Object& BuildPauseDialog(Object& parent);
+// The line that tells a pausing player the deal is kept, under the pause picture.
+Text& BuildPauseInfo(Object& body, float top);

@@ -5,15 +5,28 @@ namespace {
 constexpr Vec2 kButton{560, kit::space::ButtonHeight};
 }
 
+Text& BuildPauseInfo(Object& body, float top) {
+  return kit::Label(body, "textInfo",
+                    {.at = {0, top},
+                     .size = {720, 110},
+                     .anchor = anchor::Top,
+                     .term = "PauseInfo",
+                     .fontSize = kit::font::Body,
+                     .color = kit::color::SoftInk,
+                     .wrap = true});
+}
+
 Object& BuildPauseDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "Paused", .height = 1000});
+  auto dialog = kit::Dialog(parent, {.title = "Paused", .height = 1100});
   auto& pause = dialog.root.Add<PauseDialog>();
   pause.m_buttonClose = dialog.close;
   Object& stage =
       kit::Box(dialog.body, "stage", {.at = {0, -10}, .size = {560, 330}, .anchor = anchor::Top});
   kit::Bob(kit::Picture(stage, "game/pause", {.size = {460, 320}}).object(), 8);
+  // A new player sees only Restart, so the words keep the sheet from looking empty.
+  BuildPauseInfo(dialog.body, -350);
   Object& buttons = kit::Column(dialog.body, "buttons",
-                                {.at = {0, 0}, .size = {600, 380}, .anchor = anchor::Bottom});
+                                {.at = {0, 0}, .size = {600, 390}, .anchor = anchor::Bottom});
   pause.m_buttonNewGame =
       kit::Button(buttons, "buttonNewGame", {.size = kButton, .label = "New Deal", .icon = "play"});
   pause.m_buttonRestart = kit::Button(

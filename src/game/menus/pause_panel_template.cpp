@@ -1,3 +1,4 @@
+#include "game/menus/pause_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "store/offers/offers.h"
 #include "ui/kit/kit.h"
@@ -115,14 +116,7 @@ Object& BuildPausePanel(Object& parent) {
   Object& stage =
       kit::Box(dialog.body, "stage", {.at = {0, -10}, .size = {560, 380}, .anchor = anchor::Top});
   kit::Bob(kit::Picture(stage, "game/pause", {.size = {500, 350}}).object(), 8);
-  kit::Label(dialog.body, "textInfo",
-             {.at = {0, -400},
-              .size = {720, 110},
-              .anchor = anchor::Top,
-              .term = "PauseInfo",
-              .fontSize = kit::font::Body,
-              .color = color::SoftInk,
-              .wrap = true});
+  BuildPauseInfo(dialog.body, -400);
   AddSound(dialog.body, panel);
   AddVideoBars(dialog.body, panel);
   panel.m_goAD =

@@ -31,7 +31,10 @@ Object& BuildBestScoreDialog(Object& parent) {
   Object& root = kit::Overlay(parent, {.scrim = engine::kClear, .blocksTouches = false});
   auto& dialog = root.Add<BestScoreDialog>();
 
-  Object& band = kit::Box(root, "band", {.size = {1080, kBandHeight}});
+  // From edge to edge however broad the screen, at a fixed height across its middle.
+  Object& band = kit::Box(root, "band", {.size = {0, kBandHeight}});
+  band.SetAnchors({0, 0.5f}, {1, 0.5f});
+  band.SetSizeDelta({0, kBandHeight});
   dialog.m_imageBg = kit::Panel(band, "imageBg", {.color = color::Scrim, .radius = 0});
   dialog.m_textSpecialWin = kit::Ribbon(band, "", {.at = {0, 110}, .size = {900, 150}});
   dialog.m_textSpecialWin->SetFontSize(kit::font::Title);

@@ -7,6 +7,9 @@ namespace {
 namespace color = kit::color;
 namespace space = kit::space;
 constexpr int kKnocks = ResultRewardDialog::kMultiples - 1;
+// Darker than a dialog's dimming: it opens over the win screen, whose ribbon and buttons would
+// otherwise read through the chest's title and hint.
+constexpr Color kDeepScrim = Color::Hex(0x02100c, 0.93f);
 
 void AddTitle(Object& root, ResultRewardDialog& dialog) {
   Object& title = kit::Box(root, "goTitle", {.at = {0, 560}, .size = {900, 200}});
@@ -45,7 +48,7 @@ void AddButtons(Object& root, ResultRewardDialog& dialog) {
 
 // Framed by nothing but the dark: the chest is the whole screen.
 Object& BuildResultRewardDialog(Object& parent) {
-  Object& root = kit::Overlay(parent);
+  Object& root = kit::Overlay(parent, {.scrim = kDeepScrim});
   auto& dialog = root.Add<ResultRewardDialog>();
   AddTitle(root, dialog);
   dialog.m_resultChest = BuildResultChest(root, {0, 120}, kKnocks);
