@@ -98,14 +98,24 @@ BENCHMARK(WholeGameLaunchToFirstFrame)
 
 struct DialogFrames {
   std::string name;
-  double firstMs = 0;  // Opening it and drawing the frame.
-  drive::FrameTimes after;
+  double openingMs = 0;     // The longest frame from the one that opens it until it has eased in.
+  drive::FrameTimes shown;  // Every frame after the one that opens it.
 };
 
+// The medians and such of frames measured one by one.
+drive::FrameTimes Summary(std::vector<double> frameMs) {
+  std::ranges::sort(frameMs);
+  const auto percentile = [&](size_t percent) {
+    return frameMs[(frameMs.size() * percent - 1) / 100];
+  };
+  return {.medianMs = percentile(50), .p99Ms = percentile(99), .maxMs = frameMs.back()};
+}
+
 // Opens each registered dialog and notification once over the first deal, as the gallery does:
-// the frame that opens it, then the frames while it eases in and rests.
+// the frame that opens it, then the frames while it eases in, fills and rests.
 void WholeGameDialogs(benchmark::State& state) {
-  constexpr int kFramesShown = 180;  // Long enough for every dialog to ease in and fill.
+  constexpr int kOpeningFrames = 30;
+  constexpr int kFramesShown = 180;
   constexpr double kClosingSeconds = 1;
   std::vector<DialogFrames> measured;
   for (auto _ : state) {
@@ -119,8 +129,13 @@ void WholeGameDialogs(benchmark::State& state) {
       const auto start = chrono::steady_clock::now();
       open();
       game.MeasureFrames(1);
-      const double firstMs = Milliseconds(chrono::steady_clock::now() - start).count();
-      measured.push_back({std::move(name), firstMs, game.MeasureFrames(kFramesShown)});
+      double openingMs = Milliseconds(chrono::steady_clock::now() - start).count();
+      std::vector<double> frameMs;
+      for (int frame = 0; frame < kFramesShown; ++frame) {
+        frameMs.push_back(game.MeasureFrames(1).maxMs);
+        if (frame < kOpeningFrames) openingMs = std::max(openingMs, frameMs.back());
+      }
+      measured.push_back({std::move(name), openingMs, Summary(std::move(frameMs))});
       close();
       game.Wait(kClosingSeconds);
     };
@@ -136,23 +151,24 @@ void WholeGameDialogs(benchmark::State& state) {
     }
     state.SetIterationTime(1);
   }
-  const auto slowestFirst = std::ranges::max_element(measured, {}, &DialogFrames::firstMs);
+  const auto slowestOpening = std::ranges::max_element(measured, {}, &DialogFrames::openingMs);
   const auto heaviest = std::ranges::max_element(
-      measured, {}, [](const DialogFrames& dialog) { return dialog.after.medianMs; });
+      measured, {}, [](const DialogFrames& dialog) { return dialog.shown.medianMs; });
   const auto worstP99 = std::ranges::max_element(
-      measured, {}, [](const DialogFrames& dialog) { return dialog.after.p99Ms; });
+      measured, {}, [](const DialogFrames& dialog) { return dialog.shown.p99Ms; });
   state.counters["dialogs"] = static_cast<double>(measured.size());
-  state.counters["first_frame_max_ms"] = slowestFirst->firstMs;
-  state.counters["heaviest_median_ms"] = heaviest->after.medianMs;
-  state.counters["heaviest_p99_ms"] = heaviest->after.p99Ms;
-  state.counters["worst_p99_ms"] = worstP99->after.p99Ms;
-  state.SetLabel(fmt::format("slowest first frame: {}; heaviest: {}; worst p99: {}",
-                             slowestFirst->name, heaviest->name, worstP99->name));
+  state.counters["opening_max_ms"] = slowestOpening->openingMs;
+  state.counters["heaviest_median_ms"] = heaviest->shown.medianMs;
+  state.counters["heaviest_p99_ms"] = heaviest->shown.p99Ms;
+  state.counters["worst_p99_ms"] = worstP99->shown.p99Ms;
+  state.SetLabel(fmt::format("slowest to open: {}; heaviest: {}; worst p99: {}",
+                             slowestOpening->name, heaviest->name, worstP99->name));
   if (const char* list = std::getenv("SPIDER_DIALOG_FRAMES")) {
     std::ofstream out(list);
     for (const DialogFrames& dialog : measured) {
-      out << fmt::format("{} first {:.2f} median {:.2f} p99 {:.2f}\n", dialog.name, dialog.firstMs,
-                         dialog.after.medianMs, dialog.after.p99Ms);
+      out << fmt::format("{} opening {:.2f} median {:.2f} p99 {:.2f} max {:.2f}\n", dialog.name,
+                         dialog.openingMs, dialog.shown.medianMs, dialog.shown.p99Ms,
+                         dialog.shown.maxMs);
     }
   }
 }

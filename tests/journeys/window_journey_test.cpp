@@ -12,8 +12,8 @@
 
 // The real game in a real window on a virtual X display, played with the mouse: it reaches the
 // table, a click moves a card, SIGTERM quits in order with the move stored, and the next start
-// goes on from that move. The driver plays the same first deal beside it to say where the cards
-// lie and what the table must hold after each click.
+// goes on from that move. The driver, on the same screen, says where the cards lie, and what the
+// table must hold after each click.
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,6 +31,8 @@ constexpr auto kPoll = 100ms;
 constexpr auto kStartLimit = 60s;
 constexpr auto kAnswerLimit = 5s;
 constexpr auto kQuitLimit = 30s;
+// The game writes its store about once a second.
+constexpr auto kStoreLag = 3s;
 
 // A rectangle in the root window's pixels.
 struct Area {
@@ -134,6 +136,15 @@ class WindowedGame {
   std::optional<int> Terminate() {
     m_game.Signal(SIGTERM);
     return m_game.WaitForExit(kQuitLimit);
+  }
+
+  // The stored deal once it holds that many moves, or nothing when it does not come to.
+  std::optional<SavedRound> WaitForStoredMoves(int moves) const {
+    for (const auto end = Clock::now() + kStoreLag;; std::this_thread::sleep_for(kPoll)) {
+      std::optional<SavedRound> saved = StoredRound();
+      if (saved && saved->moves == moves) return saved;
+      if (Clock::now() > end) return std::nullopt;
+    }
   }
 
   std::optional<SavedRound> StoredRound() const {
@@ -281,12 +292,9 @@ TEST_F(WindowJourney, AClickMovesACardWhichIsStoredOnSigtermAndResumed) {
     int pile = 0;
     for (; pile < std::ssize(dealtTops) && !moved; ++pile) {
       screen = game.ClickAndRest(game.OnDisplay(dealtTops[pile]), screen, play);
-      moved = game.StoredRound();
-      // The deal may be stored before any move.
-      if (moved && moved->moves == 0) moved.reset();
+      moved = game.WaitForStoredMoves(1);
     }
     ASSERT_TRUE(moved) << "no click moved a card";
-    EXPECT_EQ(moved->moves, 1);
     EXPECT_EQ(moved->tableSnapshot, TableAfterTap(*moved, pile - 1))
         << "the click did not do what a tap on the top card of pile " << pile - 1 << " does";
     afterFirstClick = screen;
@@ -313,9 +321,8 @@ TEST_F(WindowJourney, AClickMovesACardWhichIsStoredOnSigtermAndResumed) {
         << "the window does not show the deal as it was left";
     // The game goes on from the move.
     game.ClickAndRest(card, resumed, game.OnDisplay(playArea));
-    const std::optional<SavedRound> moved = game.StoredRound();
-    ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->moves, 2) << "the resumed deal did not take the second click";
+    const std::optional<SavedRound> moved = game.WaitForStoredMoves(2);
+    ASSERT_TRUE(moved) << "the resumed deal did not take the second click";
     EXPECT_EQ(moved->tableSnapshot, second.table);
     EXPECT_EQ(game.Terminate(), 0);
   }
