@@ -17,8 +17,9 @@
 #include "ui/ui_mgr.h"
 #include "ui/ui_names.h"
 
-// The whole game on the driver, drawn in software in its 540x960 window: the table, the dialogs,
-// the launch, and memory over many deals.
+// The whole game: the table, the dialogs, the launch and memory over many deals on the driver,
+// drawn in software in its 540x960 window; the launch, idle processor and peak memory of the real
+// program in a window.
 namespace {
 
 namespace chrono = std::chrono;
