@@ -4,6 +4,7 @@
 #include "cardgame/themes/card_game_resources.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
+#include "game/game_templates.h"
 #include "platform/share/share_templates.h"
 #include "profile/profile_templates.h"
 #include "ui/ui_templates.h"
@@ -18,5 +19,11 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterProfileTemplates(defines);
   RegisterAdTemplates(defines);
   RegisterShareTemplates(defines);
+  RegisterGameTemplates(defines);
+  RegisterGameDialogTemplates(defines);
   return root;
 }
+
+// The variant plays the same game; it exists so that an experiment can change an editor value
+// for its players alone. Today it differs in nothing.
+engine::Object& BuildVariantGameDefines(engine::Object& parent) { return BuildGameDefines(parent); }

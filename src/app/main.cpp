@@ -12,7 +12,7 @@ constexpr char kTitle[] = "Spider Solitaire";
 
 void Play(const std::string& dataFolder, const std::string& screen) {
   engine::RunOnDesktop({.title = kTitle,
-                        .icon = "kit/cards",
+                        .icon = "game/icon",
                         .engine = {.dataFolder = dataFolder,
                                    .screenSize = engine::host::ParseSize("--screen", screen),
                                    .seed = std::random_device()(),

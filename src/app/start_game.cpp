@@ -1,7 +1,9 @@
 #include "app/start_game.h"
 
-#include "app/table_scene.h"
+#include "app/game_defines.h"
 #include "cardgame/themes/card_game_resources.h"
+#include "engine/scene/scene.h"
+#include "game/loading_scene.h"
 #include "platform/crash_reporter.h"
 #include "sandbox/sandbox.h"
 #include "ui/components/art_text.h"
@@ -13,5 +15,6 @@ void StartGame() {
   kit::RegisterInlinePictures();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
-  OpenTableScene();
+  RegisterGameScenes(BuildGameDefines, BuildVariantGameDefines);
+  engine::Scene::LoadAsync("loading");
 }

@@ -1,5 +1,6 @@
 #include "platform/services/ny_push.h"
 
+#include "features/tasks/tasks_mgr.h"
 #include "framework/loc.h"
 #include "framework/utils.h"
 #include "platform/kv_jni.h"
@@ -27,6 +28,8 @@ void NyPush::DoNotificationAuthorization() {
   KVJni::SetIsPausedByApp(true);
   KVJni::DoNotificationAuthorization();
 }
+
+void NyPush::RefreshNotification() { TasksMgr::S().OnRefreshPush(); }
 
 void NyPush::SetAwakenPushTime(int pushId, double pushTimeUnix) {
   StatusOf(pushId).Set(AwakenStatus::Armed);

@@ -1,0 +1,88 @@
+#include "game/coin_counter.h"
+#include "game/game_control_bar.h"
+#include "game/game_page.h"
+#include "game/game_status_bar.h"
+#include "game/top_bar.h"
+#include "ui/kit/kit.h"
+
+// The status bar fills the strip above the table's top row, and the top bar slides over it.
+namespace {
+
+namespace color = kit::color;
+namespace font = kit::font;
+namespace space = kit::space;
+
+constexpr float kStripHeight = 150;
+constexpr float kStripTop = 20;
+constexpr float kPillWidth = 700;
+constexpr float kColumnWidth = 200;
+
+Text& AddReading(Object& pill, const char* term, std::string name, float x) {
+  Object& column = kit::Box(pill, std::string(term), {.at = {x, 0}, .size = {kColumnWidth, 120}});
+  kit::Label(column, "caption",
+             {.at = {0, -8},
+              .size = {kColumnWidth, 40},
+              .anchor = anchor::Top,
+              .term = term,
+              .fontSize = font::Caption,
+              .color = color::Sun});
+  return kit::Label(column, std::move(name),
+                    {.at = {0, 8},
+                     .size = {kColumnWidth, 64},
+                     .anchor = anchor::Bottom,
+                     .text = "0",
+                     .fontSize = font::Title - 6,
+                     .color = color::White,
+                     .lettering = kit::Lettering::Raised});
+}
+
+}  // namespace
+
+Object& BuildGameStatusBar(Object& parent) {
+  Object& root = kit::Fill(parent, "gameStatusBar");
+  auto& bar = root.Add<GameStatusBar>();
+  // At the anchored position 0 the bar shows; it slides from there.
+  Object& container = kit::Fill(root, "rtContainer");
+  bar.m_rtContainer = container;
+  Object& pill = kit::Panel(container, "pill",
+                            {.at = {0, -kStripTop},
+                             .size = {kPillWidth, kStripHeight},
+                             .anchor = anchor::Top,
+                             .color = color::Glass,
+                             .radius = 60})
+                     .object();
+  bar.m_textScore = AddReading(pill, "Score", "textScore", -kColumnWidth - 20);
+  bar.m_textTime = AddReading(pill, "Time", "textTime", 0);
+  bar.m_textTime->SetText("00:00");
+  bar.m_textMoves = AddReading(pill, "Moves", "textMoves", kColumnWidth + 20);
+
+  Object& testInfo = kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
+  bar.m_textTestInfo = kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
+  root.SetActive(false);
+  return root;
+}
+
+Object& BuildTopBar(Object& parent, bool bDialog) {
+  Object& root = kit::Fill(parent, "topBar");
+  auto& bar = root.Add<TopBar>();
+  bar.bDialog = bDialog;
+  Object& container = kit::Fill(root, "rtContainer");
+  bar.m_rtContainer = container;
+  Object& strip = kit::Box(container, "strip",
+                           {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
+  // Opaque, since it slides in over the status bar.
+  kit::Panel(strip, "backdrop", {.color = color::DeepFelt, .radius = 60});
+  Object& coins = BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
+  bar.m_coinBar = coins.Get<CoinCounter>();
+  bar.m_expBar = BuildExpBar(strip, "expBar", {-space::Gap, 0}, anchor::Right);
+  return root;
+}
+
+Object& BuildGamePage(Object& parent) {
+  Object& root = kit::Fill(parent, "GamePage");
+  auto& page = root.Add<GamePage>();
+  page.m_gameStatusBar = BuildGameStatusBar(root).Get<GameStatusBar>();
+  page.m_gameControlBar = BuildGameControlBar(root).Get<GameControlBar>();
+  page.m_topBar = BuildTopBar(root, false).Get<TopBar>();
+  return root;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/prelude.h"
+#include "ui/ui_names.h"
+
+// The menu of the control bar, and the game's hub: new deal and restart, and a tile for every
+// screen that the table has no room for. A tile shows only while its screen exists and is on
+// offer, so a feature lights up here as soon as it is built.
+class HomeDialog : public Component {
+ public:
+  struct Door {
+    Ref<Button> button;
+    UIDialogName dialog;
+    bool (*isOnOffer)() = nullptr;  // Null: whenever the screen exists.
+    void (*open)() = nullptr;       // Null: opens the screen by name.
+  };
+
+  static void Show(Action newDealCallback, Action restartCallback);
+
+  Ref<Object> m_rtMainButton;
+  std::vector<Ref<Object>> m_goAnimations;
+  Ref<Button> m_buttonNewGame;
+  Ref<Button> m_buttonRestart;
+  Ref<Button> m_buttonClose;
+  Ref<Button> m_buttonMask;
+  std::vector<Door> m_doors;
+  // The sheet grows by a row for every few tiles on offer.
+  float m_sheetBaseHeight = 0;
+  float m_tileRowHeight = 0;
+  int m_tileColumns = 1;
+
+ private:
+  void Start() override;
+  void SlideIn();
+  void PopInTiles();
+  Routine PopInTilesLater();
+  void OpenDoors();
+  void FitSheet();
+  void Close();
+  void LeaveFor(const Door& door);
+
+  Action m_newDealCallback;
+  Action m_restartCallback;
+};
+
+Object& BuildHomeDialog(Object& parent);

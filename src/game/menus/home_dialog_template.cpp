@@ -1,0 +1,138 @@
+#include "ads/widgets/button_watch_video.h"
+#include "game/dev/test_dialog.h"
+#include "game/menus/button_more.h"
+#include "game/menus/home_dialog.h"
+#include "game/win/win_offers.h"
+#include "platform/kv_jni.h"
+#include "platform/share/button_fb_messenger.h"
+#include "profile/statistics/statistics_dialog.h"
+#include "profile/trophies/trophy_dialog.h"
+#include "ui/kit/kit.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+namespace color = kit::color;
+namespace space = kit::space;
+
+constexpr Vec2 kSheet{1040, 1240};
+// The sheet without tiles: title, main buttons and the row of offers.
+constexpr float kSheetBase = 640;
+constexpr Vec2 kTile{214, 214};
+constexpr int kColumns = 4;
+
+void OpenCoinShop() {
+  ShowDialog(KVJni::IsIAPSupported() ? UIDialogName::CoinShopDialog
+                                     : UIDialogName::CoinShopDialogNoIAP);
+}
+
+// In the order they show. Those of features still to come stay hidden until their screens exist.
+struct Slot {
+  const char* name;
+  const char* picture;
+  const char* label;
+  UIDialogName dialog;
+  bool (*isOnOffer)() = nullptr;
+  void (*open)() = nullptr;
+};
+const Slot kSlots[] = {
+    {"buttonBag", "bag", "Themes", UIDialogName::BagDialog},
+    {"buttonCoinShop", "coins_large", "Coin Shop", UIDialogName::CoinShopDialog, nullptr,
+     OpenCoinShop},
+    {"buttonTrophy", "trophy", "Trophies", UIDialogName::TrophyDialog, nullptr, TrophyDialog::Show},
+    {"buttonStatistics", "chart", "Statistics", UIDialogName::StatisticsDialog, nullptr,
+     StatisticsDialog::Show},
+    {"buttonSale", "gift", "Sale", UIDialogName::IAPBundleDialog, KVJni::IsIAPSupported},
+    {"buttonRemoveAds", "no_ads", "Remove Ads", UIDialogName::IAPBundleDialog,
+     win_offers::MayOfferRemoveAds},
+    {"buttonDailyGoals", "goals", "Daily Goals", UIDialogName::DailyGoalDialog},
+    {"buttonChallenge", "calendar", "Daily Challenge", UIDialogName::DailyChallenge},
+    {"buttonDailySign", "gift", "Daily Bonus", UIDialogName::DailySignDialog},
+    {"buttonLuckySpin", "wheel", "Lucky Spin", UIDialogName::FullScreenLuckySpinDialog},
+    {"buttonFlipCard", "cards", "Flip Cards", UIDialogName::FlipCardDialog},
+    {"buttonStarChest", "chest_closed", "Star Chest", UIDialogName::StarChestDirectionDialog},
+};
+
+Object& AddSheet(Object& root, HomeDialog& menu) {
+  Object& sheet =
+      kit::Box(root, "rtMainButton", {.at = {0, 0}, .size = kSheet, .anchor = anchor::Bottom});
+  sheet.SetTakesTouches(true);
+  sheet.Add<Image>(kit::PictureSprite("frame")).SetSlices(Insets::All(60));
+  kit::Panel(sheet, "paper",
+             {.at = {0, -70},
+              .size = kSheet - Vec2{40, 90},
+              .anchor = anchor::Top,
+              .color = color::Paper});
+  kit::Ribbon(sheet, "Menu", {.at = {0, 50}, .size = {620, 150}, .anchor = anchor::Top});
+  menu.m_buttonClose =
+      kit::CloseButton(sheet, "buttonClose", {.at = {-10, 30}, .anchor = anchor::TopRight});
+  BuildButtonTest(sheet, {30, -30}, anchor::TopLeft);
+  menu.m_rtMainButton = sheet;
+  return sheet;
+}
+
+void AddMainButtons(Object& sheet, HomeDialog& menu) {
+  Object& row =
+      kit::Row(sheet, "main", {.at = {0, -140}, .size = {960, 130}, .anchor = anchor::Top});
+  menu.m_buttonNewGame =
+      kit::Button(row, "buttonNewGame", {.size = {450, 130}, .label = "New Deal", .icon = "play"});
+  menu.m_buttonRestart = kit::Button(
+      row, "buttonRestart",
+      {.size = {450, 130}, .label = "Restart", .style = kit::Secondary, .icon = "restart"});
+}
+
+void AddTiles(Object& sheet, HomeDialog& menu) {
+  Object& grid = kit::Grid(sheet, "tiles",
+                           {.at = {0, -300},
+                            .size = {960, 700},
+                            .anchor = anchor::Top,
+                            .columns = kColumns,
+                            .cell = kTile});
+  for (const Slot& slot : kSlots) {
+    engine::Button& tile =
+        kit::Tile(grid, slot.name, {.size = kTile, .picture = slot.picture, .label = slot.label});
+    menu.m_doors.push_back({tile, slot.dialog, slot.isOnOffer, slot.open});
+    menu.m_goAnimations.push_back(tile.object());
+  }
+  menu.m_sheetBaseHeight = kSheetBase;
+  menu.m_tileRowHeight = kTile.y + space::Gap;
+  menu.m_tileColumns = kColumns;
+
+  engine::Button& more =
+      kit::Tile(grid, "buttonMore", {.size = kTile, .picture = "gamepad", .label = "More Games"});
+  auto& button = more.object().Add<ButtonMore>();
+  Object& hint =
+      kit::Row(more.object(), "goMoreGameAddCoinHint",
+               {.at = {-4, -4}, .size = {110, 44}, .anchor = anchor::TopRight, .spacing = 4});
+  kit::Picture(hint, "coin", {.size = {36, 36}});
+  kit::Label(hint, "text",
+             {.size = {64, 40},
+              .text = "+20",
+              .fontSize = kit::font::Caption,
+              .color = color::Amber,
+              .lettering = kit::Lettering::Plain});
+  button.m_goMoreGameAddCoinHint = hint;
+  menu.m_goAnimations.push_back(more.object());
+}
+
+// Both take themselves away when they have nothing to offer.
+void AddOffers(Object& sheet) {
+  Object& row =
+      kit::Row(sheet, "offers", {.at = {0, 40}, .size = {960, 270}, .anchor = anchor::Bottom});
+  BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home);
+  BuildButtonFBMessenger(row);
+}
+
+}  // namespace
+
+Object& BuildHomeDialog(Object& parent) {
+  Object& root = kit::Overlay(parent);
+  auto& menu = root.Add<HomeDialog>();
+  menu.m_buttonMask = kit::BareButton(root, "buttonMask", {.size = {1080, 1920}});
+  menu.m_buttonMask->object().Stretch();
+  Object& sheet = AddSheet(root, menu);
+  AddMainButtons(sheet, menu);
+  AddTiles(sheet, menu);
+  AddOffers(sheet);
+  return root;
+}

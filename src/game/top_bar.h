@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "framework/events/event_args.h"
+#include "game/win/exp_bar.h"
+
+// The coin counter that a top bar drives.
+class TopBarCoins : public Component {
+ public:
+  // Counts to the balance; for a spend.
+  virtual void IncreaseCoinAnimated(int coins, float duration, Action finished) = 0;
+  // Flies the coins in from `start` (world) and counts them.
+  virtual void CoinTokensFly(int coins, bool showText, Vec2 start, Action finished) = 0;
+};
+
+// The coin and experience bar. It waits above the screen and slides in while coins are credited;
+// a dialog's copy slides in at once.
+class TopBar : public Component {
+ public:
+  static constexpr float kHiddenY = 400;
+  static constexpr float kSlideSeconds = 0.3f;
+  static constexpr float kCountSeconds = 0.3f;
+
+  // Whether a credit slides the bar in; the home menu and the bag turn it off while they show.
+  static bool bShow;
+
+  void TopBarShow(int key, const Korva::EventArgs& param);
+  void TopBarHide(int key, const Korva::EventArgs& param);
+  void OnRefreshCoins(int key, const Korva::EventArgs& param);
+  void OnRefreshEXP(int key, const Korva::EventArgs& param);
+
+  // False for the game page's bar, which follows TopBarShow and TopBarHide.
+  bool bDialog = true;
+  Ref<Object> m_rtContainer;
+  Ref<TopBarCoins> m_coinBar;
+  Ref<ExpBar> m_expBar;  // Optional.
+
+ private:
+  void Start() override;
+  void Slide(float y, Action arrived);
+
+  int m_showCount = 0;
+};
+
+// `bDialog` as for TopBar.
+Object& BuildTopBar(Object& parent, bool bDialog);
+
+// Scales an image to its parent, once it starts.
+class ContentMode : public Component {
+ public:
+  enum class EnumContentMode { None, ScaleToFill, ScaleAspectFit, ScaleAspectFill };
+  EnumContentMode contentMode = EnumContentMode::None;
+
+ private:
+  void Start() override;
+};

@@ -1,0 +1,211 @@
+#include "engine/scene/time.h"
+#include "framework/events/event_system.h"
+#include "game/dev/test_dialog.h"
+#include "game/menus/home_dialog.h"
+#include "game/menus/pause_panel.h"
+#include "game/screens_fixture.h"
+#include "game/win/best_score_dialog.h"
+#include "game/win/result_dialog.h"
+#include "game/win/result_reward_dialog.h"
+#include "game/win/win_banner.h"
+#include "profile/difficulty.h"
+#include "profile/player.h"
+#include "profile/record.h"
+#include "profile/settings.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+Player& ThePlayer() { return DataMgr::S().player(); }
+
+TEST(WinBannerTest, TheFirstThatAppliesWins) {
+  struct Case {
+    int winsToday;
+    int level;
+    bool allTimeScore, todayScore, todayMoves, todayTime;
+    const char* key;
+    int bonus;
+  };
+  const Case cases[] = {
+      {1, 3, true, true, true, true, "TodayFirstWin", 0},
+      {2, 3, true, true, false, false, "Highest Score in History", 0},
+      {2, 3, false, true, true, false, "Highest Score Today", 0},
+      {3, 3, false, false, true, true, "Fewest Moves Today", 0},
+      {3, 3, false, false, false, true, "Shortest Time Today", 0},
+      {5, 3, false, false, false, false, "Win of the day", 10},
+      {20, 3, false, false, false, false, "Win of the day", 10},
+      {10, 2520, false, false, false, false, "Congratulations You Won", 0},
+      {7, 3, false, false, false, false, "Congratulations You Won", 0},
+  };
+  for (const Case& c : cases) {
+    Record::TotalRecord allTime, today;
+    allTime.scoreNew = c.allTimeScore;
+    today.scoreNew = c.todayScore;
+    today.movesNew = c.todayMoves;
+    today.timeNew = c.todayTime;
+    const WinBanner banner = ChooseWinBanner({.winsToday = c.winsToday,
+                                              .level = c.level,
+                                              .maxLevel = 2520,
+                                              .winExp = 10,
+                                              .allTime = allTime,
+                                              .today = today});
+    EXPECT_EQ(banner.key, c.key) << c.winsToday;
+    EXPECT_EQ(banner.bonusExp, c.bonus) << c.winsToday;
+  }
+}
+
+TEST(ResultTimeTest, MinutesKeepAllTheirDigits) {
+  EXPECT_EQ(ResultDialog::FormatTime(65), "01:05");
+  EXPECT_EQ(ResultDialog::FormatTime(600), "10:00");
+  EXPECT_EQ(ResultDialog::FormatTime(6000), "100:00");
+}
+
+TEST(TestDialogTest, AddedCoinsStopAtTheLargestCount) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(TestDialog::AddCoinsSaturated(100, 50), 150);
+  EXPECT_EQ(TestDialog::AddCoinsSaturated(kMost - 10, 10), kMost);
+  EXPECT_EQ(TestDialog::AddCoinsSaturated(kMost - 10, 2'000'000'000), kMost);
+  EXPECT_EQ(TestDialog::ParseInteger("120"), 120);
+  EXPECT_EQ(TestDialog::ParseInteger("12x"), std::nullopt);
+  EXPECT_EQ(TestDialog::ParseInteger(""), std::nullopt);
+  EXPECT_EQ(TestDialog::ParseInteger("99999999999"), std::nullopt);
+}
+
+class WinFlowTest : public ScreensTest {
+ protected:
+  // Plays the top bar: notes each flight and reports it done.
+  void StandInForTheTopBar() {
+    Korva::EventSystem::S().Register(UICommonMessage::RefreshCoins, &m_bar,
+                                     [this](int, const Korva::EventArgs& args) {
+                                       m_flights.push_back(args.Get<int>(0));
+                                       if (const auto done = args.Find<Action>(2); done && *done)
+                                         (*done)();
+                                     });
+  }
+
+  Owner m_bar;
+  std::vector<int> m_flights;
+};
+
+// A daily challenge is one suit while four are chosen: the banner must read the one-suit records.
+TEST_F(WinFlowTest, TheBannerReadsTheRecordsOfTheDealJustWon) {
+  LaunchWithScreens();
+  DataMgr::S().settings().SetSuit(3);
+  Record& record = DataMgr::S().record();
+  record.AddNewRecord(true, 0, 900, 100, 300);
+  ThePlayer().SetDailyWinCount(2);
+  ThePlayer().SetTotalWinCount(2);
+
+  BestScoreDialog::Show({});
+  Wait(1.5);
+  EXPECT_EQ(TextOf("BestScoreDialog/textTitle"), "Highest score ever!");
+}
+
+TEST_F(WinFlowTest, TheBestScoreDialogWaitsForTheEndOfTheWinAnimation) {
+  LaunchWithScreens();
+  ThePlayer().SetDailyWinCount(5);
+  const int exp = ThePlayer().totalExp();
+  int shown = 0;
+  BestScoreDialog::Show([&] { ++shown; });
+  Wait(3);
+  EXPECT_EQ(ThePlayer().totalExp(), exp + 10) << "the milestone's bonus";
+  EXPECT_EQ(TextOf("BestScoreDialog/textExp"), "+20");
+  EXPECT_EQ(shown, 0);
+  Korva::EventSystem::S().Send(UICommonMessage::TopBarHide);
+  Wait(1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(IsOpen("BestScoreDialog"));
+}
+
+// Leaving at once must not lose the reward of a completed top tier.
+TEST_F(WinFlowTest, TheTopTierPaysBeforeItsAnimation) {
+  LaunchWithScreens();
+  ThePlayer().SetTotalWinCount(3);
+  auto& tiers = DataMgr::S().difficulty().explicitDifficulties();
+  ASSERT_EQ(tiers.size(), 3u);
+  tiers[0].SetProgress(1);
+  tiers[1].SetProgress(1);
+  tiers[2].SetProgress(1);
+  tiers[2].increasedProgress = 0.2f;
+  const int coins = ThePlayer().coins();
+
+  ResultDialog::Show({});
+  RunFrames(2);
+  EXPECT_EQ(ThePlayer().coins(), coins + BrainProgress::kTopTierReward);
+  UIMgr::S().CloseUIDialog(UIDialogName::ResultDialog);
+  Wait(3);
+  EXPECT_EQ(ThePlayer().coins(), coins + BrainProgress::kTopTierReward);
+}
+
+TEST_F(WinFlowTest, TheGuidedMultiplePaysAtOnceAndDoneFliesEveryCoin) {
+  WriteSdkConfig(R"({"ads": false})");
+  LaunchWithScreens();
+  StandInForTheTopBar();
+  ThePlayer().SetTotalWinCount(2);
+  ThePlayer().SetUndisplayedCoins(25);
+  const int coins = ThePlayer().coins();
+  std::vector<bool> closed;
+  ResultDialog::Show([&](bool done) { closed.push_back(done); });
+
+  Wait(2.5);
+  TapWhenReady("ResultDialog/buttonFree");
+  EXPECT_EQ(ThePlayer().coins(), coins + 100);
+  Wait(1);
+  EXPECT_EQ(TextOf("ResultDialog/textReward"), "+125");
+  TapWhenReady("ResultDialog/buttonDone");
+  Wait(1);
+  EXPECT_THAT(m_flights, ElementsAre(125));
+  EXPECT_THAT(closed, ElementsAre(true));
+  EXPECT_EQ(ThePlayer().undisplayedCoins(), 0);
+  EXPECT_FALSE(IsOpen("ResultDialog"));
+}
+
+TEST_F(WinFlowTest, TheChestCountsToSevenFoldAndOnlyThenOffersItsButtons) {
+  LaunchWithScreens();
+  int closed = 0;
+  ResultRewardDialog::Show([&] { ++closed; });
+  RunFrames(2);
+  EXPECT_FALSE(Exists("ResultRewardDialog/buttonClose"));
+  Wait(4);
+  EXPECT_EQ(TextOf("ResultRewardDialog/textRewardCount"), "+175");
+  EXPECT_TRUE(Exists("ResultRewardDialog/buttonWatch"));
+  const int coins = ThePlayer().coins();
+  TapWhenReady("ResultRewardDialog/buttonClose");
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(ThePlayer().coins(), coins);
+}
+
+TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
+  LaunchWithScreens();
+  std::vector<std::string> chosen;
+  HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
+  Wait(1);
+  EXPECT_FALSE(Exists("HomeDialog/buttonBag"));
+  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest"));
+  TapWhenReady("HomeDialog/buttonRestart");
+  EXPECT_THAT(chosen, ElementsAre("restart"));
+  EXPECT_FALSE(IsOpen("HomeDialog"));
+}
+
+TEST_F(WinFlowTest, ThePausePanelFreezesTheGameForAPlayerWhoHasWon) {
+  LaunchWithScreens();
+  PausePanel::Show(PausePanel::PanelType::Quit);
+  EXPECT_EQ(Time::Scale(), 1) << "never for a player without a win";
+
+  ThePlayer().SetTotalWinCount(1);
+  PausePanel::Show(PausePanel::PanelType::Pause);
+  EXPECT_EQ(Time::Scale(), 0);
+  PausePanel::Show(PausePanel::PanelType::Quit);
+  EXPECT_EQ(Time::Scale(), 0) << "the back key does not close a Pause panel";
+  Wait(1);
+  TapWhenReady("PausePanel/buttonStart");
+  EXPECT_EQ(Time::Scale(), 1);
+
+  PausePanel::Show(PausePanel::PanelType::Quit);
+  EXPECT_EQ(Time::Scale(), 0);
+  PausePanel::Show(PausePanel::PanelType::Quit);
+  EXPECT_EQ(Time::Scale(), 1) << "a second back key closes the Quit panel";
+}
+
+}  // namespace

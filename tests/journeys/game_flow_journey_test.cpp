@@ -1,0 +1,294 @@
+#include <fmt/format.h>
+
+#include <array>
+
+#include "cardgame/spider/rules/round.h"
+#include "framework/events/event_system.h"
+#include "game/game_mgr.h"
+#include "ui/ui_names.h"
+#include "seeds/replay.h"
+#include "seeds/solver.h"
+#include "support/game_test.h"
+
+namespace {
+
+using CardGame::Spider::Round;
+using CardGame::Spider::Table;
+
+constexpr char kSave[] = "GameMgr_Save";
+
+// Journeys from the launch through play, wins and give-ups to the next deal, by real taps.
+class GameFlowJourney : public GameTest {
+ protected:
+  static constexpr double kLayOutSeconds = 0.5;
+
+  static Round* playing() { return GameMgr::S()->playingRound(); }
+  static auto& tableUI() { return *GameMgr::S()->playingTableUI; }
+
+  // Until the bars are up and the table takes input.
+  void LaunchToTable() {
+    Launch();
+    WaitUntilTable();
+  }
+  void WaitUntilTable() {
+    WaitUntil([&] { return IsTappable("buttonUndo") && playing() && !tableUI().IsAnimating(); });
+    // The table lays a resumed deal out a moment after the bars come.
+    Wait(kLayOutSeconds);
+  }
+  void WaitUntilSettled() {
+    WaitUntil([&] { return !tableUI().IsAnimating() && !IsOpen("ControlBlock"); });
+  }
+
+  static std::string CardName(const CardGame::Card& card) {
+    return "C_" + std::to_string(card.cardID);
+  }
+
+  // As the player would: drags the run onto its target, or taps the stock.
+  void Play(const seeds::Move& move) {
+    const Table& table = playing()->table();
+    if (move.IsDeal()) {
+      for (size_t i = 0; i < table.hand.piles.size(); ++i) {
+        if (table.hand.piles[i].Count() > 0) return Tap(fmt::format("goHandPile{}", i));
+      }
+      FAIL() << "the stock is empty";
+    }
+    const auto& source = table.tableau.piles.at(move.from);
+    const auto& target = table.tableau.piles.at(move.to);
+    const std::string from = CardName(*source.GetCardAtIndex(source.Count() - move.count));
+    const std::string to =
+        target.Top() ? CardName(*target.Top()) : fmt::format("goTableauPiles{}/rtPileBg", move.to);
+    Drag(from, to);
+  }
+
+  seeds::Moves SolvePlaying() {
+    std::optional<seeds::Moves> moves = seeds::Solve(playing()->table());
+    EXPECT_TRUE(moves) << "the deal has no win";
+    return moves.value_or(seeds::Moves{});
+  }
+
+  // Plays the solution, declining the offer to finish automatically, until the deal is won.
+  void PlayToWin() {
+    const seeds::Moves moves = SolvePlaying();
+    for (const seeds::Move& move : moves) {
+      const int movesBefore = playing()->moves();
+      Play(move);
+      if (!playing()) break;
+      WaitUntilSettled();
+      if (IsOpen("AutoCompleteNotification")) {
+        TapWhenReady("AutoCompleteNotification/buttonClose");
+        WaitUntilClosed("AutoCompleteNotification");
+      }
+      if (!playing()) break;
+      ASSERT_GT(playing()->moves(), movesBefore) << "refused: " << move.Text();
+    }
+    ASSERT_FALSE(playing()) << "the deal is still in play";
+  }
+
+  // A button that appears before it may be pressed.
+  void TapWhenInteractable(std::string_view path, double limit = 15) {
+    WaitUntil(
+        [&] {
+          const Ref<Object> found = driver().Find(path);
+          return found && found->Get<Button>()->IsInteractable() && IsTappable(path);
+        },
+        limit);
+    Tap(path);
+  }
+
+  // The names of the dialogs in the order they opened.
+  void NoteDialogs() {
+    Korva::EventSystem::S().Register(UIPageMessage::UIDialogDidShow, &m_owner,
+                                     [this](int, const Korva::EventArgs& param) {
+                                       m_dialogs.push_back(NameOf(param.Get<UIDialogName>(0)));
+                                     });
+  }
+
+  engine::Owner m_owner;
+  std::vector<std::string> m_dialogs;
+
+  // From the best score to the next deal, closing each screen as it comes.
+  void LeaveTheWin() {
+    // The best score goes by itself when the win animation ends.
+    WaitUntil([&] { return IsOpen("LevelUpDialog") || IsOpen("ResultDialog"); }, 30);
+    if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
+    WaitUntilOpen("ResultDialog");
+    TapWhenInteractable("ResultDialog/buttonDone");
+    WaitUntil([&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 15);
+    if (IsOpen("ResultRewardDialog")) TapWhenInteractable("ResultRewardDialog/buttonClose");
+    WaitUntilTable();
+  }
+
+  int PrefInt(std::string_view key) { return Pref<int>(key).value_or(0); }
+};
+
+TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {
+  LaunchToTable();
+  NoteDialogs();
+  EXPECT_THAT(GameMgr::S()->GameID(), testing::StartsWith("NewPlayer_"));
+  const CardGame::Deal firstDeal = playing()->defaultDatas();
+  PlayToWin();
+  LeaveTheWin();
+
+  EXPECT_THAT(m_dialogs, testing::IsSupersetOf({"BestScoreDialog", "LevelUpDialog", "ResultDialog"}));
+  EXPECT_EQ(m_dialogs.front(), "BestScoreDialog");
+  EXPECT_EQ(PrefInt("Player_totalWinCount"), 1);
+  EXPECT_EQ(PrefInt("Player_totalPlayCount"), 1);
+  EXPECT_EQ(PrefInt("Player_coins"), 25);
+  EXPECT_EQ(PrefInt("Player_totalExp"), 10);
+  EXPECT_NE(playing()->defaultDatas(), firstDeal);
+  EXPECT_EQ(playing()->moves(), 0);
+  EXPECT_FALSE(GameMgr::S()->isResumedRound());
+}
+
+TEST_F(GameFlowJourney, QuitInMidDealAndResume) {
+  LaunchToTable();
+  const seeds::Moves moves = SolvePlaying();
+  ASSERT_GE(moves.size(), 2u);
+  Play(moves[0]);
+  WaitUntilSettled();
+  Play(moves[1]);
+  WaitUntilSettled();
+  const int movesMade = playing()->moves();
+  const std::string stored = Pref<std::string>(kSave).value_or("");
+  ASSERT_FALSE(stored.empty());
+  const std::string snapshot = playing()->table().Serialize();
+
+  Restart();
+  WaitUntilTable();
+  EXPECT_TRUE(GameMgr::S()->isResumedRound());
+  EXPECT_EQ(playing()->moves(), movesMade);
+  EXPECT_EQ(playing()->table().Serialize(), snapshot);
+  EXPECT_FALSE(IsOpen("BestScoreDialog"));
+  // The game goes on from there.
+  Play(moves[2]);
+  WaitUntilSettled();
+  EXPECT_EQ(playing()->moves(), movesMade + 1);
+}
+
+TEST_F(GameFlowJourney, DamagedStoredDealIsDroppedAndOtherProgressStays) {
+  PresetPref(kSave, std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
+  PresetPref("Player_coins", 77);
+  PresetPref("Player_totalWinCount", 3);
+  LaunchToTable();
+
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The stored deal is damaged")));
+  EXPECT_FALSE(GameMgr::S()->isResumedRound());
+  EXPECT_EQ(playing()->moves(), 0);
+  EXPECT_EQ(PrefInt("Player_coins"), 77);
+  EXPECT_EQ(PrefInt("Player_totalWinCount"), 3);
+  // The damaged record is gone, so the next launch does not stumble on it again.
+  EXPECT_NE(Pref<std::string>(kSave).value_or(""), std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
+}
+
+// A new deal from the menu gives up the one in play; only a deal that was played counts.
+TEST_F(GameFlowJourney, GiveUpFromTheMenu) {
+  struct Case {
+    int movesFirst;
+    int playsBooked;
+  };
+  for (const Case& test : {Case{0, 0}, Case{1, 1}}) {
+    SCOPED_TRACE(test.movesFirst);
+    LaunchToTable();
+    const int playsBefore = PrefInt("Player_totalPlayCount");
+    const CardGame::Deal deal = playing()->defaultDatas();
+    if (test.movesFirst > 0) {
+      Play(SolvePlaying().front());
+      WaitUntilSettled();
+    }
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    TapWhenReady("HomeDialog/buttonNewGame");
+    WaitUntilTable();
+    EXPECT_EQ(PrefInt("Player_totalPlayCount") - playsBefore, test.playsBooked);
+    EXPECT_EQ(PrefInt("Player_totalWinCount"), 0);
+    EXPECT_EQ(playing()->moves(), 0);
+    EXPECT_FALSE(Pref<std::string>(kSave)) << "a new deal is stored only from its first move";
+    (void)deal;
+    Quit();
+  }
+}
+
+TEST_F(GameFlowJourney, ReturnFromTheBackgroundKeepsTheDealAndRelaunchesAfterLongAway) {
+  LaunchToTable();
+  Play(SolvePlaying().front());
+  WaitUntilSettled();
+  const int moves = playing()->moves();
+  Calls();
+
+  Away(30);
+  RunFrames(2);
+  EXPECT_THAT(Calls("track"), testing::IsEmpty());
+  Away(130);
+  RunFrames(2);
+  const auto tracks = Calls("track");
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "app_launch");
+  EXPECT_EQ(playing()->moves(), moves);
+}
+
+// The stock is spent and no open card fits on another: Kings, Jacks, Nines, Sevens and Fives
+// lie open, two of each, with every other card face down beneath them.
+std::string StuckDealRecord() {
+  using CardGame::Card;
+  Round round;
+  round.InitByDatas(CardGame::DealOfSeed(1, CardGame::Spider::kCardCount),
+                    CardGame::Spider::GameMode::OneSuit);
+  Table& table = round.table();
+  table.ClearPiles();
+  std::vector<Card*> hidden;
+  std::vector<Card*> open;
+  constexpr std::array kOpenValues{12, 12, 10, 10, 8, 8, 6, 6, 4, 4};
+  std::array<int, 13> wanted{};
+  for (int value : kOpenValues) ++wanted[value];
+  for (Card& card : table.cards) {
+    card.pile = nullptr;
+    card.faceUp = card.beCanTouch = false;
+    int& left = wanted[static_cast<int>(card.value)];
+    (left > 0 ? open : hidden).push_back(&card);
+    if (left > 0) --left;
+  }
+  std::ranges::sort(open, std::greater{}, [](const Card* card) { return card->value; });
+  auto& piles = table.tableau.piles;
+  for (size_t i = 0; i < hidden.size(); ++i) piles[i % piles.size()].PlaceCard(*hidden[i]);
+  for (size_t i = 0; i < piles.size(); ++i) {
+    piles[i].PlaceCard(*open[i]);
+    open[i]->faceUp = open[i]->beCanTouch = true;
+  }
+  round.RefreshStatus(false);
+  EXPECT_EQ(round.status(), Round::Status::Failed);
+  return round.jsonString();
+}
+
+TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
+  PresetPref(kSave, StuckDealRecord());
+  Launch();
+  WaitUntilOpen("MagicWandDialog");
+  EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "No useful moves detected");
+  EXPECT_TRUE(Exists("MagicWandDialog/buttonUse")) << "the first wand on a stuck deal is free";
+
+  // Declined, the offer gives way to the game-over notice, and is not made again in this deal.
+  TapWhenReady("MagicWandDialog/buttonClose");
+  WaitUntilOpen("GameOverNotification");
+  TapWhenReady("GameOverNotification/buttonClose");
+  WaitUntilClosed("GameOverNotification");
+  TapWhenReady("buttonHint");
+  WaitUntilOpen("GameOverNotification");
+  EXPECT_FALSE(IsOpen("MagicWandDialog"));
+  EXPECT_TRUE(Exists("buttonMagic")) << "the wand stays on the bar from the first stuck deal on";
+
+  // The notice's wand is a voluntary use: it spends only that free mark.
+  TapWhenReady("GameOverNotification/buttonMagic");
+  WaitUntilOpen("MagicWandDialog");
+  EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "Magic Wand");
+  TapWhenReady("MagicWandDialog/buttonUse");
+  WaitUntilClosed("MagicWandDialog");
+  WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+  WaitUntilSettled();
+  EXPECT_EQ(playing()->status(), Round::Status::Playing);
+  EXPECT_EQ(PrefInt("Player_coins"), 0);
+  EXPECT_EQ(Pref<int>("AdInfo_firstOfMagicNormal"), 0);
+  EXPECT_NE(Pref<int>("AdInfo_firstOfMagicDead"), 0);
+  EXPECT_FALSE(IsOpen("GameOverNotification"));
+}
+
+}  // namespace
