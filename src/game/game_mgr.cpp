@@ -12,6 +12,7 @@
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/timer/timer.h"
 #include "framework/utils.h"
+#include "game/menus/pause_panel.h"
 #include "platform/kv_jni.h"
 #include "platform/ny_sta_record.h"
 #include "platform/records/ad_info.h"
@@ -357,6 +358,7 @@ void GameMgr::Update() {
   DataMgr::S().Update();
   TasksMgr::S().Update();
   NotificationMgr::S().Update();
+  if (engine::Input::BackJustPressed()) PausePanel::Show(PausePanel::PanelType::Quit);
 }
 
 void GameMgr::OnApplicationPause(bool paused) {
@@ -375,7 +377,12 @@ void GameMgr::OnApplicationPause(bool paused) {
   TasksMgr::S().OnApplicationPause(paused);
 }
 
-void GameMgr::OnReturnFromBackground(double /*secondsAway*/) {}
+void GameMgr::OnReturnFromBackground(double secondsAway) {
+  constexpr double kPauseAfterSeconds = 1;
+  if (secondsAway > kPauseAfterSeconds && !ADMgr::S().GetAdIsPresenting() && !KVJni::IsIAPNoAD()) {
+    PausePanel::Show(PausePanel::PanelType::Pause);
+  }
+}
 
 void GameMgr::OnApplicationQuit() {
   TasksMgr::S().OnApplicationQuit();

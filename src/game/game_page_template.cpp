@@ -1,4 +1,5 @@
 #include "game/coin_counter.h"
+#include "game/dev/test_dialog.h"
 #include "game/game_control_bar.h"
 #include "game/game_page.h"
 #include "game/game_status_bar.h"
@@ -58,6 +59,8 @@ Object& BuildGameStatusBar(Object& parent) {
 
   Object& testInfo = kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
   bar.m_textTestInfo = kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
+  // Shows only with the developer switch.
+  BuildButtonTest(container, {space::Gap, -kStripTop - kStripHeight - space::Gap}, anchor::TopLeft);
   root.SetActive(false);
   return root;
 }

@@ -18,6 +18,8 @@ class ScreensTest : public GameTest {
  protected:
   void LaunchWithScreens() {
     Launch();
+    // Start-up resets the screens, so they are opened over the game page once it is up.
+    WaitUntil([&] { return IsOpen("GamePage") && !IsOpen("ControlBlock"); });
     if (!GameDefines::S()) {
       Object& root = Scene::Root().AddChild("GameDefines");
       auto& defines = root.Add<GameDefines>();

@@ -208,22 +208,41 @@ TEST_F(GameFlowJourney, GiveUpFromTheMenu) {
   }
 }
 
-TEST_F(GameFlowJourney, ReturnFromTheBackgroundKeepsTheDealAndRelaunchesAfterLongAway) {
-  LaunchToTable();
-  Play(SolvePlaying().front());
-  WaitUntilSettled();
-  const int moves = playing()->moves();
-  Calls();
+// The pause panel greets only a player who has won before; a long absence counts as a new launch.
+TEST_F(GameFlowJourney, ReturnFromTheBackground) {
+  struct Case {
+    int wins;
+    bool pauses;
+  };
+  for (const Case& test : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(test.wins);
+    PresetPref("Player_totalWinCount", test.wins);
+    LaunchToTable();
+    Play(SolvePlaying().front());
+    WaitUntilSettled();
+    const int moves = playing()->moves();
+    const int seconds = playing()->timePassed();
+    Calls();
 
-  Away(30);
-  RunFrames(2);
-  EXPECT_THAT(Calls("track"), testing::IsEmpty());
-  Away(130);
-  RunFrames(2);
-  const auto tracks = Calls("track");
-  ASSERT_EQ(tracks.size(), 1u);
-  EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "app_launch");
-  EXPECT_EQ(playing()->moves(), moves);
+    Away(30);
+    RunFrames(2);
+    EXPECT_EQ(IsOpen("PausePanel"), test.pauses);
+    EXPECT_THAT(Calls("track"), testing::IsEmpty());
+    if (test.pauses) {
+      Wait(5);
+      EXPECT_EQ(playing()->timePassed(), seconds) << "the panel stops the clock";
+      TapWhenReady("PausePanel/buttonStart");
+      WaitUntilClosed("PausePanel");
+    }
+    Away(130);
+    RunFrames(2);
+    const auto tracks = Calls("track");
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "app_launch");
+    if (IsOpen("PausePanel")) TapWhenReady("PausePanel/buttonStart");
+    EXPECT_EQ(playing()->moves(), moves);
+    Quit();
+  }
 }
 
 // The stock is spent and no open card fits on another: Kings, Jacks, Nines, Sevens and Fives
