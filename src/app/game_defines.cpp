@@ -2,6 +2,7 @@
 
 #include "ads/ad_templates.h"
 #include "cardgame/themes/card_game_resources.h"
+#include "features/backup/backup_templates.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "game/game_templates.h"
@@ -21,6 +22,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterShareTemplates(defines);
   RegisterGameTemplates(defines);
   RegisterGameDialogTemplates(defines);
+  RegisterBackupTemplates(defines);
   return root;
 }
 

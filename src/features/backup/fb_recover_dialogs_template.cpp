@@ -1,0 +1,106 @@
+#include "features/backup/fb_recover_dialogs.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+namespace color = kit::color;
+namespace space = kit::space;
+
+constexpr float kWidth = 960;
+constexpr Vec2 kActionSize{620, space::ButtonHeight};
+
+// What the cloud under the login is for, over a picture of the sync.
+Object& AddExplanation(Object& body) {
+  Object& card = kit::Card(
+      body, "rectTextBg",
+      {.at = {0, 0}, .size = FBRecoverSelectDialog::kLoggedOutTextSize, .anchor = anchor::Top});
+  Object& stage =
+      kit::Box(card, "stage", {.at = {0, -30}, .size = {420, 260}, .anchor = anchor::Top});
+  kit::Picture(stage, "backup/sync", {.size = {420, 260}});
+  kit::Bob(stage, 6);
+  kit::Label(card, "textHint",
+             {.at = {0, 40},
+              .size = {760, 400},
+              .anchor = anchor::Bottom,
+              .term = "FBRecoverHint",
+              .fontSize = kit::font::Body,
+              .lettering = kit::Lettering::Light,
+              .wrap = true});
+  return card;
+}
+
+// Compares the two sides in one card: where, level, coins.
+void AddSide(Object& row, const char* name, const char* picture, const char* title, Ref<Text>& rank,
+             Ref<Text>& coins) {
+  Object& card = kit::Card(row, name, {.size = {380, 380}});
+  kit::Picture(card, picture, {.at = {0, -20}, .size = {130, 110}, .anchor = anchor::Top});
+  kit::Label(card, "textSide",
+             {.at = {0, -140},
+              .size = {340, 56},
+              .anchor = anchor::Top,
+              .term = title,
+              .fontSize = kit::font::Heading});
+  rank = kit::Label(
+      card, "textRank",
+      {.at = {0, -205}, .size = {340, 52}, .anchor = anchor::Top, .color = color::SoftInk});
+  Object& amount =
+      kit::Row(card, "coins", {.at = {0, 30}, .size = {340, 64}, .anchor = anchor::Bottom});
+  kit::Picture(amount, "coin", {.size = {56, 56}});
+  coins = kit::Label(amount, "textCoins",
+                     {.size = {220, 60},
+                      .fontSize = kit::font::Heading,
+                      .color = color::Amber,
+                      .align = kit::Align::Left});
+}
+
+}  // namespace
+
+Object& BuildFBRecoverSelectDialog(Object& parent) {
+  auto dialog = kit::Dialog(parent, {.title = "FBRecoverTitle", .height = 1500, .width = kWidth});
+  auto& select = dialog.root.Add<FBRecoverSelectDialog>();
+  select.m_buttonClose = dialog.close;
+  select.m_rectTextBg = AddExplanation(dialog.body);
+  Object& buttons =
+      kit::Column(dialog.body, "buttons",
+                  {.at = {0, 10}, .size = {kActionSize.x, 260}, .anchor = anchor::Bottom});
+  select.m_buttonFBLogin = kit::Button(buttons, "buttonFBLogin",
+                                       {.size = kActionSize, .label = "FBLogin", .icon = "user"});
+  select.m_buttonUpload = kit::Button(
+      buttons, "buttonUpload",
+      {.size = kActionSize, .label = "Upload to Cloud", .style = kit::Secondary, .icon = "up"});
+  select.m_buttonDownload = kit::Button(
+      buttons, "buttonDownload",
+      {.size = kActionSize, .label = "Download from Cloud", .style = kit::Golden, .icon = "down"});
+  return dialog.root;
+}
+
+Object& BuildFBRecoverConfirmDialog(Object& parent) {
+  auto dialog = kit::Dialog(parent, {.title = "BackupConfirmTitle", .height = 1180});
+  auto& confirm = dialog.root.Add<FBRecoverConfirmDialog>();
+  confirm.m_buttonClose = dialog.close;
+  confirm.m_textTitle = kit::Label(dialog.body, "textTitle",
+                                   {.at = {0, -10},
+                                    .size = {800, 70},
+                                    .anchor = anchor::Top,
+                                    .fontSize = kit::font::Heading,
+                                    .color = color::Ink});
+  confirm.m_textDescription = kit::Label(dialog.body, "textDescription",
+                                         {.at = {0, -90},
+                                          .size = {800, 150},
+                                          .anchor = anchor::Top,
+                                          .fontSize = kit::font::Small,
+                                          .color = color::SoftInk,
+                                          .lettering = kit::Lettering::Light,
+                                          .wrap = true});
+  Object& sides =
+      kit::Row(dialog.body, "sides",
+               {.at = {0, -260}, .size = {800, 400}, .anchor = anchor::Top, .spacing = 40});
+  AddSide(sides, "goCloud", "cloud", "BackupCloudSide", confirm.m_textCloudRank,
+          confirm.m_textCloudCoins);
+  AddSide(sides, "goLocal", "backup/phone", "BackupLocalSide", confirm.m_textLocalRank,
+          confirm.m_textLocalCoins);
+  confirm.m_buttonConfirm =
+      kit::Button(dialog.actions, "buttonConfirm",
+                  {.size = {440, space::ButtonHeight}, .label = "Confirm", .style = kit::Golden});
+  return dialog.root;
+}
