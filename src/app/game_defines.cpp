@@ -8,6 +8,7 @@
 #include "game/game_templates.h"
 #include "platform/share/share_templates.h"
 #include "profile/profile_templates.h"
+#include "store/store_templates.h"
 #include "ui/ui_templates.h"
 
 engine::Object& BuildGameDefines(engine::Object& parent) {
@@ -18,6 +19,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterSounds(defines);
   RegisterUITemplates(defines);
   RegisterProfileTemplates(defines);
+  RegisterStoreTemplates(defines);
   RegisterAdTemplates(defines);
   RegisterShareTemplates(defines);
   RegisterGameTemplates(defines);

@@ -6,6 +6,7 @@
 #include "game/loading_scene.h"
 #include "platform/crash_reporter.h"
 #include "sandbox/sandbox.h"
+#include "store/iap/iap_mgr.h"
 #include "ui/components/art_text.h"
 #include "ui/kit/labels.h"
 
@@ -15,6 +16,7 @@ void StartGame() {
   kit::RegisterInlinePictures();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
+  IAPMgr::S();
   RegisterGameScenes(BuildGameDefines, BuildVariantGameDefines);
   engine::Scene::LoadAsync("loading");
 }

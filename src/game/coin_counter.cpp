@@ -39,9 +39,8 @@ void CoinCounter::CoinTokensFly(int coins, bool showText, Vec2 start, Action fin
       .endPosition = m_goCoinIcon->WorldPosition(),
       .effectSound = EffectSound::AddCoin,
       .bShowText = showText,
-      .finishedCallback = Guard([this, kCountSeconds, finished] {
-        CountTo(Balance(), kCountSeconds, finished);
-      }),
+      .finishedCallback =
+          Guard([this, kCountSeconds, finished] { CountTo(Balance(), kCountSeconds, finished); }),
   });
 }
 
@@ -49,11 +48,11 @@ Object& BuildCoinCounter(Object& parent, const kit::Place& place) {
   Object& root = kit::Box(parent, "coinBar", place);
   auto& counter = root.Add<CoinCounter>();
   kit::Panel(root, "pill", {.color = kit::color::Glass, .radius = place.size.y / 2});
-  counter.m_goCoinIcon = kit::Picture(root, "coin",
-                                      {.at = {4, 0},
-                                       .size = {place.size.y + 8, place.size.y + 8},
-                                       .anchor = anchor::Left})
-                             .object();
+  counter.m_goCoinIcon =
+      kit::Picture(
+          root, "coin",
+          {.at = {4, 0}, .size = {place.size.y + 8, place.size.y + 8}, .anchor = anchor::Left})
+          .object();
   counter.m_textCoins = kit::Label(root, "textCoins",
                                    {.at = {-kit::space::Gap, 0},
                                     .size = {place.size.x - place.size.y - 40, place.size.y - 12},

@@ -166,7 +166,8 @@ void GameControlBar::OnMoveCallback() {
   if (Is(round, Round::Status::Autocompletable)) {
     if (m_autoWinStatus == kNotOffered) {
       m_autoWinStatus = kOffering;
-      AutoCompleteNotification::Show(Guard([this](bool accepted) { OnAutoCompleteAnswer(accepted); }));
+      AutoCompleteNotification::Show(
+          Guard([this](bool accepted) { OnAutoCompleteAnswer(accepted); }));
     }
     return;
   }
@@ -294,8 +295,7 @@ void GameControlBar::OnInvalidOperationCallback() {
 }
 
 void GameControlBar::RefreshNewTag() {
-  m_goNewTag->SetActive(DataMgr::S().settings().settingNewTag() &&
-                        player().totalWinCount() > 0);
+  m_goNewTag->SetActive(DataMgr::S().settings().settingNewTag() && player().totalWinCount() > 0);
 }
 
 void GameControlBar::OnRefreshSettings(int, const Korva::EventArgs& param) {

@@ -20,8 +20,7 @@ class GameControlBar : public Component {
   enum AutoWinStatus { kNotOffered = 0, kOffering = 1, kAnswered = 2 };
 
   void OnMoveCallback();
-  void OnHintStepCallback(int currentStep, int totalSteps,
-                          CardGame::Spider::UserSolutionType type);
+  void OnHintStepCallback(int currentStep, int totalSteps, CardGame::Spider::UserSolutionType type);
   void OnHintStopCallback();
   void OnInvalidOperationCallback();
   void OnRefreshSettings(int key, const Korva::EventArgs& param);

@@ -24,7 +24,8 @@ struct BarButtonOptions {
 engine::Button& BarButton(Object& row, std::string name, const BarButtonOptions& options) {
   auto& button = kit::BareButton(row, std::move(name), {.size = {kButtonWidth, kBarHeight - 20}});
   Object& face = kit::FaceOf(button);
-  kit::Icon(face, options.icon, {.at = {0, -18}, .size = {kIconSize, kIconSize}, .anchor = anchor::Top});
+  kit::Icon(face, options.icon,
+            {.at = {0, -18}, .size = {kIconSize, kIconSize}, .anchor = anchor::Top});
   kit::Label(face, "label",
              {.at = {0, 14},
               .size = {kButtonWidth, 44},
@@ -37,9 +38,12 @@ engine::Button& BarButton(Object& row, std::string name, const BarButtonOptions&
 }
 
 void AddHintStep(GameControlBar& bar, Object& container) {
-  Object& step = kit::Box(container, "goHintStep", {.at = {0, kBarHeight + 20}, .size = {560, 80}, .anchor = anchor::Bottom});
+  Object& step =
+      kit::Box(container, "goHintStep",
+               {.at = {0, kBarHeight + 20}, .size = {560, 80}, .anchor = anchor::Bottom});
   kit::Panel(step, "pill", {.color = color::Glass, .radius = 40});
-  bar.m_textHint = kit::Label(step, "textHint", {.size = {520, 64}, .fontSize = font::Body, .color = color::White});
+  bar.m_textHint = kit::Label(step, "textHint",
+                              {.size = {520, 64}, .fontSize = font::Body, .color = color::White});
   bar.m_goHintStep = step;
   step.SetActive(false);
 }
@@ -75,11 +79,13 @@ Object& BuildGameControlBar(Object& parent) {
   // At the anchored position 0 the bar shows; it slides from there.
   Object& slide = kit::Fill(root, "rtContainer");
   bar.m_rtContainer = slide;
-  Object& container = kit::Box(slide, "bar",
-                               {.at = {0, kBarBottom}, .size = {kBarWidth, kBarHeight}, .anchor = anchor::Bottom});
+  Object& container =
+      kit::Box(slide, "bar",
+               {.at = {0, kBarBottom}, .size = {kBarWidth, kBarHeight}, .anchor = anchor::Bottom});
   kit::Panel(container, "glass", {.color = color::Glass, .radius = 56});
 
-  Object& row = kit::Row(container, "buttons", {.size = {kBarWidth - 40, kBarHeight}, .spacing = 0});
+  Object& row =
+      kit::Row(container, "buttons", {.size = {kBarWidth - 40, kBarHeight}, .spacing = 0});
   bar.m_buttonSetting = BarButton(row, "buttonSetting", {.icon = "settings", .label = "Settings"});
   bar.m_goNewTag = kit::Badge(bar.m_buttonSetting->object(), "goNewTag", {}, {-40, -20});
   bar.m_buttonPlay = BarButton(row, "buttonPlay", {.icon = "play", .label = "Menu"});
@@ -110,11 +116,14 @@ NoticeParts Notice(Object& parent, const char* name, const char* titleTerm, cons
                    const char* picture) {
   Object& root = kit::Overlay(parent, {.scrim = engine::kClear, .blocksTouches = false});
   root.SetName(name);
-  Object& container = kit::Box(root, "mainContainer",
-                               {.at = {0, kBarBottom + 20}, .size = {kBarWidth, 420}, .anchor = anchor::Bottom});
+  Object& container =
+      kit::Box(root, "mainContainer",
+               {.at = {0, kBarBottom + 20}, .size = {kBarWidth, 420}, .anchor = anchor::Bottom});
   Object& card = kit::Card(container, "card", {.color = color::Paper});
   card.SetTakesTouches(true);
-  kit::Picture(card, picture, {.at = {space::Margin, -space::Margin}, .size = {150, 150}, .anchor = anchor::TopLeft});
+  kit::Picture(
+      card, picture,
+      {.at = {space::Margin, -space::Margin}, .size = {150, 150}, .anchor = anchor::TopLeft});
   kit::Label(card, "textTitle",
              {.at = {200, -space::Margin},
               .size = {800, 70},
@@ -132,7 +141,9 @@ NoticeParts Notice(Object& parent, const char* name, const char* titleTerm, cons
               .color = color::SoftInk,
               .align = kit::Align::Left,
               .wrap = true});
-  Object& buttons = kit::Row(card, "buttons", {.at = {0, space::Margin}, .size = {980, space::ButtonHeight}, .anchor = anchor::Bottom});
+  Object& buttons = kit::Row(
+      card, "buttons",
+      {.at = {0, space::Margin}, .size = {980, space::ButtonHeight}, .anchor = anchor::Bottom});
   return {root, container, buttons};
 }
 
@@ -143,9 +154,15 @@ Object& BuildGameOverNotification(Object& parent) {
                       "Play this deal again, or let the wand collect a run.", "alert");
   auto& notice = parts.root.Add<GameOverNotification>();
   notice.m_mainContainer = parts.container;
-  notice.m_buttonClose = kit::Button(parts.buttons, "buttonClose", {.size = {280, space::ButtonHeight}, .label = "Close", .style = kit::Secondary});
-  notice.m_buttonReplay = kit::Button(parts.buttons, "buttonReplay", {.size = {300, space::ButtonHeight}, .label = "Replay", .icon = "restart"});
-  notice.m_buttonMagic = kit::Button(parts.buttons, "buttonMagic", {.size = {300, space::ButtonHeight}, .label = "Wand", .style = kit::Golden, .icon = "wand"});
+  notice.m_buttonClose =
+      kit::Button(parts.buttons, "buttonClose",
+                  {.size = {280, space::ButtonHeight}, .label = "Close", .style = kit::Secondary});
+  notice.m_buttonReplay =
+      kit::Button(parts.buttons, "buttonReplay",
+                  {.size = {300, space::ButtonHeight}, .label = "Replay", .icon = "restart"});
+  notice.m_buttonMagic = kit::Button(
+      parts.buttons, "buttonMagic",
+      {.size = {300, space::ButtonHeight}, .label = "Wand", .style = kit::Golden, .icon = "wand"});
   return parts.root;
 }
 
@@ -154,7 +171,11 @@ Object& BuildAutoCompleteNotification(Object& parent) {
                       "Shall the rest of the deal play itself?", "star");
   auto& notice = parts.root.Add<AutoCompleteNotification>();
   notice.m_mainContainer = parts.container;
-  notice.m_buttonClose = kit::Button(parts.buttons, "buttonClose", {.size = {300, space::ButtonHeight}, .label = "Not now", .style = kit::Secondary});
-  notice.m_buttonOK = kit::Button(parts.buttons, "buttonOK", {.size = {360, space::ButtonHeight}, .label = "Auto Win", .icon = "forward"});
+  notice.m_buttonClose = kit::Button(
+      parts.buttons, "buttonClose",
+      {.size = {300, space::ButtonHeight}, .label = "Not now", .style = kit::Secondary});
+  notice.m_buttonOK =
+      kit::Button(parts.buttons, "buttonOK",
+                  {.size = {360, space::ButtonHeight}, .label = "Auto Win", .icon = "forward"});
   return parts.root;
 }

@@ -30,8 +30,8 @@ using CardGame::Spider::Round;
 
 namespace {
 
-constexpr int kEasyFromWins = 5;     // Below this, the easiest set of the suit count.
-constexpr int kEasyEvery = 3;        // From then on every third deal is an Easy one.
+constexpr int kEasyFromWins = 5;      // Below this, the easiest set of the suit count.
+constexpr int kEasyEvery = 3;         // From then on every third deal is an Easy one.
 constexpr int kLongDealSeconds = 60;  // A give-up after this long asks for an interstitial.
 constexpr int kBackupEveryWins = 3;
 constexpr double kRelaunchAfterSeconds = 120;
@@ -164,14 +164,14 @@ Round& GameMgr::StartGradedGame() {
     m_gameID = "random game";
     return StartGame(nullptr, mode, "", -1);
   }
-  const auto& entry =
-      rounds[engine::Random::Shared().Range(0, static_cast<int>(rounds.size()))];
+  const auto& entry = rounds[engine::Random::Shared().Range(0, static_cast<int>(rounds.size()))];
   m_gameID = fmt::format("{}_{}_{}", tag, entry.randomSeed, wins);
   return StartGame(&entry.datas(), mode, entry.gameFile, entry.gameId);
 }
 
 Round& GameMgr::StartChallengeGame(const CardGame::BuiltinRound& challenge) {
-  Round& round = StartGame(&challenge.datas(), GameMode::OneSuit, "challenge", challenge.randomSeed);
+  Round& round =
+      StartGame(&challenge.datas(), GameMode::OneSuit, "challenge", challenge.randomSeed);
   m_gameID = "challenge";
   return round;
 }

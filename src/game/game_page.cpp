@@ -202,7 +202,8 @@ void GamePage::AnimationStartCallback(const std::string& tag) {
     // Only a player who has won before may skip the win animation.
     if (player().totalWinCount() > 0) {
       ControlBlock::Show([] {
-        if (GameMgr::S()->playingTableUI->CancelSpecifiedAnimation(tags::kWin)) ControlBlock::Hide();
+        if (GameMgr::S()->playingTableUI->CancelSpecifiedAnimation(tags::kWin))
+          ControlBlock::Hide();
       });
     }
     EventSystem::S().Send(UICommonMessage::TopBarShow);

@@ -57,8 +57,10 @@ Object& BuildGameStatusBar(Object& parent) {
   bar.m_textTime->SetText("00:00");
   bar.m_textMoves = AddReading(pill, "Moves", "textMoves", kColumnWidth + 20);
 
-  Object& testInfo = kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
-  bar.m_textTestInfo = kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
+  Object& testInfo =
+      kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
+  bar.m_textTestInfo =
+      kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
   // Shows only with the developer switch.
   BuildButtonTest(container, {space::Gap, -kStripTop - kStripHeight - space::Gap}, anchor::TopLeft);
   root.SetActive(false);
@@ -71,11 +73,13 @@ Object& BuildTopBar(Object& parent, bool bDialog) {
   bar.bDialog = bDialog;
   Object& container = kit::Fill(root, "rtContainer");
   bar.m_rtContainer = container;
-  Object& strip = kit::Box(container, "strip",
-                           {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
+  Object& strip =
+      kit::Box(container, "strip",
+               {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
   // Opaque, since it slides in over the status bar.
   kit::Panel(strip, "backdrop", {.color = color::DeepFelt, .radius = 60});
-  Object& coins = BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
+  Object& coins =
+      BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
   bar.m_coinBar = coins.Get<CoinCounter>();
   bar.m_expBar = BuildExpBar(strip, "expBar", {-space::Gap, 0}, anchor::Right);
   return root;

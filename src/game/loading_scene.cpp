@@ -33,8 +33,7 @@ constexpr int kNewPlayerWins = 1;
 std::string DeviceExtra() {
   if (DataMgr::S().player().totalWinCount() > kNewPlayerWins) return {};
   const auto& device = engine::App::Device();
-  return fmt::format(R"({{"os_info":"{}","os_type":"{}"}})", device.operatingSystem,
-                     device.model);
+  return fmt::format(R"({{"os_info":"{}","os_type":"{}"}})", device.operatingSystem, device.model);
 }
 
 }  // namespace
@@ -76,8 +75,7 @@ void LoadingScene::InitPlatformOnce() {
   if (KVJni::IsLowEndDevice()) ZVAd::EnablePlacement("banner_0", false);
   if (!ZVSta::IsStarted()) {
     const std::string abVersion = DataMgr::S().gameInfo().abVersion();
-    ZVSta::Start(PlatformSettings::kProductId, KVJni::GetDeviceId(), abVersion, "",
-                 DeviceExtra());
+    ZVSta::Start(PlatformSettings::kProductId, KVJni::GetDeviceId(), abVersion, "", DeviceExtra());
     ZVCloud::Start(PlatformSettings::kProductId);
   }
   NyAdjust::Launch();
@@ -119,7 +117,8 @@ Routine LoadingScene::LoadHome() {
 void LoadingTransition::LoadSceneAsync(const std::string& newScene) {
   Ref<Object> control = UIMgr::S().OpenGlobalControl(UIGlobalControlName::SceneTransition);
   if (!control) return;
-  if (auto transition = control->Get<LoadingTransition>()) transition->LoadSceneAsyncInner(newScene);
+  if (auto transition = control->Get<LoadingTransition>())
+    transition->LoadSceneAsyncInner(newScene);
 }
 
 void LoadingTransition::LoadSceneAsyncInner(const std::string& newScene) {

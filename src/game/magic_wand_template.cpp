@@ -16,21 +16,33 @@ Object& BuildMagicWandDialog(Object& parent) {
   auto dialog = kit::Dialog(parent, {.title = "Magic Wand", .height = 1000});
   auto& wand = dialog.root.Add<MagicWandDialog>();
   wand.m_textTitle = dialog.title;
-  Object& column = kit::Column(dialog.body, "content", {.at = {0, -space::Gap}, .size = {760, 620}, .anchor = anchor::Top});
+  Object& column = kit::Column(dialog.body, "content",
+                               {.at = {0, -space::Gap}, .size = {760, 620}, .anchor = anchor::Top});
   Object& picture = kit::Box(column, "picture", {.size = {kWandSize, kWandSize}});
   kit::Shine(picture, {.size = {kWandSize + 60, kWandSize + 60}});
   kit::Picture(picture, "wand", {.size = {kWandSize - 40, kWandSize - 40}});
   const auto explain = [&](const char* name, const char* term) {
     Object& text = kit::Box(column, name, {.size = {760, 170}});
-    kit::Label(text, "text", {.term = term, .fontSize = font::Body, .color = color::Ink, .wrap = true});
+    kit::Label(text, "text",
+               {.term = term, .fontSize = font::Body, .color = color::Ink, .wrap = true});
     return Ref<Object>(text);
   };
-  wand.m_goFail[0] = explain("goFail0", "The wand gathers a whole run of one suit and collects it.");
-  wand.m_goFail[1] = explain("goFail1", "Stuck? The wand gathers a whole run of one suit and collects it.");
+  wand.m_goFail[0] =
+      explain("goFail0", "The wand gathers a whole run of one suit and collects it.");
+  wand.m_goFail[1] =
+      explain("goFail1", "Stuck? The wand gathers a whole run of one suit and collects it.");
 
-  wand.m_buttonUse = kit::Button(dialog.actions, "buttonUse", {.size = {420, space::ButtonHeight}, .label = "Use", .style = kit::Primary, .icon = "wand"});
-  wand.m_buttonVideo = kit::Button(dialog.actions, "buttonVideo", {.size = {420, space::ButtonHeight}, .label = "Free", .style = kit::Primary, .video = true});
-  auto& coin = kit::Button(dialog.actions, "buttonCoin", {.size = {420, space::ButtonHeight}, .label = "Use", .style = kit::Golden, .price = MagicWandDialog::kPirce});
+  wand.m_buttonUse = kit::Button(
+      dialog.actions, "buttonUse",
+      {.size = {420, space::ButtonHeight}, .label = "Use", .style = kit::Primary, .icon = "wand"});
+  wand.m_buttonVideo = kit::Button(
+      dialog.actions, "buttonVideo",
+      {.size = {420, space::ButtonHeight}, .label = "Free", .style = kit::Primary, .video = true});
+  auto& coin = kit::Button(dialog.actions, "buttonCoin",
+                           {.size = {420, space::ButtonHeight},
+                            .label = "Use",
+                            .style = kit::Golden,
+                            .price = MagicWandDialog::kPirce});
   wand.m_buttonCoin = coin;
   wand.m_coinNumText = kit::PriceOf(coin);
   wand.m_buttonClose = dialog.close;
@@ -63,7 +75,9 @@ void MagicWandBehaviour::Start() {
 }
 
 Object& BuildMagicWandEffect(Object& parent) {
-  Object& root = kit::Overlay(parent, {.layer = engine::SortingLayer::TopLayer, .scrim = engine::kClear, .blocksTouches = false});
+  Object& root = kit::Overlay(
+      parent,
+      {.layer = engine::SortingLayer::TopLayer, .scrim = engine::kClear, .blocksTouches = false});
   root.SetName("MagicWandEffect");
   auto& effect = root.Add<MagicWandEffect>();
   Object& spot = kit::Box(root, "goEffect", {.size = {kWandSize, kWandSize}});

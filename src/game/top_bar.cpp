@@ -23,9 +23,7 @@ void TopBar::Slide(float y, Action arrived) {
   tween::MoveAnchoredY(*m_rtContainer, y, kSlideSeconds).OnComplete(std::move(arrived));
 }
 
-void TopBar::TopBarShow(int, const Korva::EventArgs& param) {
-  Slide(0, param.Get<Action>(0));
-}
+void TopBar::TopBarShow(int, const Korva::EventArgs& param) { Slide(0, param.Get<Action>(0)); }
 
 void TopBar::TopBarHide(int, const Korva::EventArgs& param) {
   Slide(kHiddenY, param.Get<Action>(0));

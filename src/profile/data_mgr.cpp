@@ -15,6 +15,7 @@
 #include "profile/player.h"
 #include "profile/record.h"
 #include "profile/settings.h"
+#include "store/themes/theme.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ bool IsVersionText(const std::string& text) {
 }
 
 std::vector<DataMgr::GameData*> AllButAnalytics(DataMgr& data) {
-  return {&data.player(),   &data.settings(), &data.gameInfo(),  &data.adInfo(),
-          &data.s3Config(), &data.record(),   &data.difficulty()};
+  return {&data.player(), &data.settings(), &data.gameInfo(), &data.theme(),
+          &data.adInfo(), &data.s3Config(), &data.record(),   &data.difficulty()};
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ std::vector<DataMgr::GameData*> AllButAnalytics(DataMgr& data) {
 Player& DataMgr::player() { return Cached<Player>(m_records.player); }
 Settings& DataMgr::settings() { return Cached<Settings>(m_records.settings); }
 GameInfo& DataMgr::gameInfo() { return Cached<GameInfo>(m_records.gameInfo); }
+Theme& DataMgr::theme() { return Cached<Theme>(m_records.theme); }
 AdInfo& DataMgr::adInfo() { return Cached<AdInfo>(m_records.adInfo); }
 S3Config& DataMgr::s3Config() { return Cached<S3Config>(m_records.s3Config); }
 Record& DataMgr::record() { return Cached<Record>(m_records.record); }

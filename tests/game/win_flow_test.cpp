@@ -181,7 +181,7 @@ TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
   std::vector<std::string> chosen;
   HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
   Wait(1);
-  EXPECT_FALSE(Exists("HomeDialog/buttonBag"));
+  EXPECT_TRUE(Exists("HomeDialog/buttonBag"));  // The bag exists; the star chest does not yet.
   EXPECT_FALSE(Exists("HomeDialog/buttonStarChest"));
   TapWhenReady("HomeDialog/buttonRestart");
   EXPECT_THAT(chosen, ElementsAre("restart"));

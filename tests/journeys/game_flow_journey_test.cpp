@@ -5,10 +5,10 @@
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
-#include "ui/ui_names.h"
 #include "seeds/replay.h"
 #include "seeds/solver.h"
 #include "support/game_test.h"
+#include "ui/ui_names.h"
 
 namespace {
 
@@ -66,8 +66,9 @@ class GameFlowJourney : public GameTest {
     return moves.value_or(seeds::Moves{});
   }
 
-  // Plays the solution, declining the offer to finish automatically, until the deal is won.
-  void PlayToWin() {
+  // Plays the solution until the deal is won, or until the offer to finish automatically, which it
+  // accepts or declines.
+  void PlayToWin(bool acceptAutoComplete = false) {
     const seeds::Moves moves = SolvePlaying();
     for (const seeds::Move& move : moves) {
       const int movesBefore = playing()->moves();
@@ -75,11 +76,19 @@ class GameFlowJourney : public GameTest {
       if (!playing()) break;
       WaitUntilSettled();
       if (IsOpen("AutoCompleteNotification")) {
-        TapWhenReady("AutoCompleteNotification/buttonClose");
+        Wait(0.5);
+        Shot("auto_complete_notification");
+        TapWhenReady(acceptAutoComplete ? "AutoCompleteNotification/buttonOK"
+                                        : "AutoCompleteNotification/buttonClose");
         WaitUntilClosed("AutoCompleteNotification");
+        if (acceptAutoComplete) break;
       }
       if (!playing()) break;
       ASSERT_GT(playing()->moves(), movesBefore) << "refused: " << move.Text();
+    }
+    if (acceptAutoComplete) {
+      EXPECT_FALSE(Exists("buttonUndo")) << "the bar goes while the deal plays itself";
+      WaitUntil([&] { return !playing(); }, 60);
     }
     ASSERT_FALSE(playing()) << "the deal is still in play";
   }
@@ -113,7 +122,8 @@ class GameFlowJourney : public GameTest {
     if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
     WaitUntilOpen("ResultDialog");
     TapWhenInteractable("ResultDialog/buttonDone");
-    WaitUntil([&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 15);
+    WaitUntil(
+        [&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 15);
     if (IsOpen("ResultRewardDialog")) TapWhenInteractable("ResultRewardDialog/buttonClose");
     WaitUntilTable();
   }
@@ -129,7 +139,8 @@ TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {
   PlayToWin();
   LeaveTheWin();
 
-  EXPECT_THAT(m_dialogs, testing::IsSupersetOf({"BestScoreDialog", "LevelUpDialog", "ResultDialog"}));
+  EXPECT_THAT(m_dialogs,
+              testing::IsSupersetOf({"BestScoreDialog", "LevelUpDialog", "ResultDialog"}));
   EXPECT_EQ(m_dialogs.front(), "BestScoreDialog");
   EXPECT_EQ(PrefInt("Player_totalWinCount"), 1);
   EXPECT_EQ(PrefInt("Player_totalPlayCount"), 1);
@@ -138,6 +149,14 @@ TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {
   EXPECT_NE(playing()->defaultDatas(), firstDeal);
   EXPECT_EQ(playing()->moves(), 0);
   EXPECT_FALSE(GameMgr::S()->isResumedRound());
+}
+
+TEST_F(GameFlowJourney, AnAcceptedAutoCompletionWinsTheDeal) {
+  LaunchToTable();
+  PlayToWin(true);
+  LeaveTheWin();
+  EXPECT_EQ(PrefInt("Player_totalWinCount"), 1);
+  EXPECT_EQ(PrefInt("Player_coins"), 25);
 }
 
 TEST_F(GameFlowJourney, QuitInMidDealAndResume) {
@@ -177,7 +196,8 @@ TEST_F(GameFlowJourney, DamagedStoredDealIsDroppedAndOtherProgressStays) {
   EXPECT_EQ(PrefInt("Player_coins"), 77);
   EXPECT_EQ(PrefInt("Player_totalWinCount"), 3);
   // The damaged record is gone, so the next launch does not stumble on it again.
-  EXPECT_NE(Pref<std::string>(kSave).value_or(""), std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
+  EXPECT_NE(Pref<std::string>(kSave).value_or(""),
+            std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
 }
 
 // A new deal from the menu gives up the one in play; only a deal that was played counts.
@@ -282,12 +302,16 @@ TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
   PresetPref(kSave, StuckDealRecord());
   Launch();
   WaitUntilOpen("MagicWandDialog");
+  Wait(0.5);
+  Shot("magic_wand_dialog");
   EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "No useful moves detected");
   EXPECT_TRUE(Exists("MagicWandDialog/buttonUse")) << "the first wand on a stuck deal is free";
 
   // Declined, the offer gives way to the game-over notice, and is not made again in this deal.
   TapWhenReady("MagicWandDialog/buttonClose");
   WaitUntilOpen("GameOverNotification");
+  Wait(0.5);
+  Shot("game_over_notification");
   TapWhenReady("GameOverNotification/buttonClose");
   WaitUntilClosed("GameOverNotification");
   TapWhenReady("buttonHint");
@@ -301,6 +325,8 @@ TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
   EXPECT_EQ(TextOf("MagicWandDialog/textTitle"), "Magic Wand");
   TapWhenReady("MagicWandDialog/buttonUse");
   WaitUntilClosed("MagicWandDialog");
+  Wait(0.3);
+  Shot("magic_wand_effect");
   WaitUntil([&] { return tableUI().collectionPlan() > 0; });
   WaitUntilSettled();
   EXPECT_EQ(playing()->status(), Round::Status::Playing);

@@ -37,7 +37,7 @@ std::string BaseTask::GetSettingString(const std::string& setting, const std::st
   return TasksMgr::S().GetTaskSettingString(taskId, setting, defaultValue, bRawKey);
 }
 
-void BaseTask::SetSettingString(const std::string& setting, const std::string& value,
-                                bool bRawKey, bool backup) const {
+void BaseTask::SetSettingString(const std::string& setting, const std::string& value, bool bRawKey,
+                                bool backup) const {
   TasksMgr::S().SetTaskSettingString(taskId, setting, value, bRawKey, backup);
 }

@@ -1,7 +1,7 @@
 #include "features/tasks/tasks_mgr.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/core/clock.h"
 #include "engine/scene/time.h"

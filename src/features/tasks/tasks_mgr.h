@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "features/tasks/base_task.h"
@@ -64,7 +64,8 @@ class TasksMgr : public Korva::TSingleton<TasksMgr> {
   void SetTaskIsAccept(const BaseTask& task);
   bool GetTaskIsFinished(TaskID id) const;
 
-  // Settings: "Task_<id>_<key>" unless `bRawKey`, and "Public_Task_<key>". A bool is the int 1 or 0.
+  // Settings: "Task_<id>_<key>" unless `bRawKey`, and "Public_Task_<key>". A bool is the int 1 or
+  // 0.
   bool GetTaskSettingBool(TaskID id, const std::string& key, bool defaultValue, bool bRawKey) const;
   void SetTaskSettingBool(TaskID id, const std::string& key, bool value, bool bRawKey, bool backup);
   int GetTaskSettingInt(TaskID id, const std::string& key, int defaultValue, bool bRawKey) const;

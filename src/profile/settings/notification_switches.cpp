@@ -62,7 +62,4 @@ void NotificationSwitches::OnClickCommon() {
   Reschedule();
 }
 
-void NotificationSwitches::Reschedule() {
-  NyPush::S()->RefreshNotification();
-  RefreshNotification();
-}
+void NotificationSwitches::Reschedule() { RefreshNotification(); }

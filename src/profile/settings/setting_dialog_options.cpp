@@ -2,6 +2,8 @@
 #include "framework/events/event_system.h"
 #include "framework/sound/haptic_mgr.h"
 #include "framework/sound/sfx_mgr.h"
+#include "game/game_mgr.h"
+#include "game/menus/in_game_mode_dialog.h"
 #include "profile/settings.h"
 #include "profile/settings/setting_dialog.h"
 
@@ -92,7 +94,16 @@ void SettingDialog::BindSuitCount() {
 
 void SettingDialog::OnSuitPicked(int suit) {
   PlayTap();
-  Stored().SetSuit(suit);
+  const auto game = engine::Scene::FindComponent<GameMgr>();
+  if (!game || !game->playingRound() || suit == Stored().suit()) return;
+  InGameModeDialog::Show(Guard([this, suit](bool accepted) {
+    if (accepted) {
+      Stored().SetSuit(suit);
+    } else {
+      // Declined, the toggles go back to the count that is kept.
+      RefreshSuitCount();
+    }
+  }));
 }
 
 void SettingDialog::RefreshSuitCount() { ShowChoice(*m_goCardOption, Stored().suit()); }

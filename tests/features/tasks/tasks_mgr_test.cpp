@@ -16,8 +16,7 @@ using Log = std::vector<std::string>;
 // A task that notes each call, and answers the chains as it is told.
 class FakeTask : public BasicTask {
  public:
-  FakeTask(Log& log, TaskID id, int minLevel, TaskAppLaunchPriority priority)
-      : m_log(log) {
+  FakeTask(Log& log, TaskID id, int minLevel, TaskAppLaunchPriority priority) : m_log(log) {
     taskId = id;
     taskMinLevel = minLevel;
     taskAppLaunchPriority = priority;
@@ -52,7 +51,9 @@ class FakeTask : public BasicTask {
   bool winShows = false;
 
  private:
-  void Note(const std::string& what) { m_log.push_back(fmt::format("{} {}", NameOf(taskId), what)); }
+  void Note(const std::string& what) {
+    m_log.push_back(fmt::format("{} {}", NameOf(taskId), what));
+  }
 
   Log& m_log;
 };
@@ -106,9 +107,9 @@ TEST_F(TasksMgrTest, TheWinThatUnlocksATaskAcceptsItBeforeItHearsOfTheWin) {
   TakeLog();
   DataMgr::S().player().SetTotalWinCount(6);
   TasksMgr::S().OnGameWin();
-  EXPECT_THAT(TakeLog(), testing::ElementsAre("Rate accept", "DailySign win", "Rate win",
-                                              "StarChest win", "DailyChallenge win",
-                                              "GuideSuit win"));
+  EXPECT_THAT(TakeLog(),
+              testing::ElementsAre("Rate accept", "DailySign win", "Rate win", "StarChest win",
+                                   "DailyChallenge win", "GuideSuit win"));
 }
 
 TEST_F(TasksMgrTest, AnOlderVersionMarkUpgradesEveryTaskOnce) {
@@ -142,7 +143,8 @@ TEST_F(TasksMgrTest, TheLaunchChainShowsATaskWhileItAnswersTrueAndTheRestLater) 
   Task(2).launchShows = 2;  // StarChest, priority 801: first.
   Task(0).launchShows = 1;
   TasksMgr::S().ShowAppLaunchNotification();
-  EXPECT_THAT(TakeLog(), testing::ElementsAre("StarChest launch", "StarChest launch", "DailySign launch"));
+  EXPECT_THAT(TakeLog(),
+              testing::ElementsAre("StarChest launch", "StarChest launch", "DailySign launch"));
   EXPECT_FALSE(TasksMgr::S().appLaunchChainPending());
 
   // What the first page left over, a later page shows.

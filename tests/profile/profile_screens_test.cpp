@@ -1,0 +1,82 @@
+#include "engine/ui/toggle.h"
+#include "profile/player.h"
+#include "profile/settings.h"
+#include "profile/trophies/trophy_dialog.h"
+#include "profile/trophies/trophy_look.h"
+#include "store/store_game_test.h"
+
+namespace {
+
+TEST(TrophyLookTest, LevelsPickTheirPicturesAndLevelsBelowOneLookLikeTheFirst) {
+  struct Case {
+    int level;
+    const char* base;
+    const char* title;
+    const char* star;
+    int starPlace;
+  };
+  const Case cases[] = {
+      {1, "Trophy_Base_1", "Trophy_dz_1", "Trophy_star_1", 0},
+      {6, "Trophy_Base_1", "Trophy_dz_1", "Trophy_star_1", 5},
+      {7, "Trophy_Base_2", "Trophy_dz_2", "Trophy_star_2", 0},
+      {24, "Trophy_Base_4", "Trophy_dz_4", "Trophy_star_4", 5},
+      {25, "Trophy_Base_5", "Trophy_dz_1", "Trophy_star_1", 0},
+      {216, "Trophy_Base_36", "Trophy_dz_4", "Trophy_star_4", 5},
+      {217, "Trophy_Base_1", "Trophy_dz_1_1", "Trophy_star_1", 0},
+      {432, "Trophy_Base_36", "Trophy_dz_4_1", "Trophy_star_4", 5},
+      {649, "Trophy_Base_1", "Trophy_dz_1_3", "Trophy_star_1", 0},
+      {2000, "Trophy_Base_10", "Trophy_dz_2_3", "Trophy_star_2", 1},
+      // There is no picture for level 0, which the button below level 1 would ask for.
+      {0, "Trophy_Base_1", "Trophy_dz_1", "Trophy_star_1", 0},
+      {-1, "Trophy_Base_1", "Trophy_dz_1", "Trophy_star_1", 0},
+  };
+  for (const Case& test : cases) {
+    const TrophyLook look = TrophyLook::Of(test.level);
+    EXPECT_EQ(look.base, test.base) << test.level;
+    EXPECT_EQ(look.title, test.title) << test.level;
+    EXPECT_EQ(look.star, test.star) << test.level;
+    EXPECT_EQ(look.starPlace, test.starPlace) << test.level;
+  }
+}
+
+class ProfileScreensTest : public StoreGameTest {};
+
+TEST_F(ProfileScreensTest, ATrophyListOfAPlayerPastTheLastLevelStaysInRange) {
+  Launch();
+  Player& player = DataMgr::S().player();
+  player.SetTestLevel(3000);
+  Open(TrophyDialog::Show, "TrophyDialog");
+  UITableView& table = *ObjectAt("TrophyDialog").Get<TrophyDialog>()->m_tableView;
+  // The last level is at the top, in sight.
+  EXPECT_EQ(table.GetOffset().y, 0);
+  EXPECT_THAT(TextsIn("TrophyDialog"), testing::Contains("Level  2520"));
+}
+
+TEST_F(ProfileScreensTest, ADeclinedSuitChangePutsTheTogglesBack) {
+  Launch();
+  Tap("buttonSetting");
+  WaitUntilOpen("SettingDialog");
+  Wait(2.5);  // The first opening rolls the list once.
+  const auto isOn = [&](int suit) {
+    return ObjectAt(fmt::format("SettingDialog/goCardOption/toggle{}", suit))
+        .Get<engine::Toggle>()
+        ->IsOn();
+  };
+  TapWhenReady("SettingDialog/goCardOption/toggle2");
+  WaitUntilOpen("InGameModeDialog");
+  Shot("suit_change_asked");
+  Tap("InGameModeDialog/cancelButton");
+  WaitUntilClosed("InGameModeDialog");
+  EXPECT_EQ(DataMgr::S().settings().suit(), 0);
+  EXPECT_TRUE(isOn(0));
+  EXPECT_FALSE(isOn(2));
+
+  TapWhenReady("SettingDialog/goCardOption/toggle1");
+  WaitUntilOpen("InGameModeDialog");
+  Tap("InGameModeDialog/okButton");
+  WaitUntilClosed("InGameModeDialog");
+  EXPECT_EQ(DataMgr::S().settings().suit(), 1);
+  EXPECT_TRUE(isOn(1));
+}
+
+}  // namespace

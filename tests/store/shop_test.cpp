@@ -1,0 +1,103 @@
+#include "engine/core/files.h"
+#include "profile/player.h"
+#include "store/iap/iap_mgr.h"
+#include "store/offers/offers.h"
+#include "store/shop/coin_shop_dialog.h"
+#include "store_game_test.h"
+
+namespace {
+
+class ShopTest : public StoreGameTest {
+ protected:
+  int Coins() { return DataMgr::S().player().coins(); }
+  void Buy(std::string_view button) {
+    Tap(button);
+    WaitUntilOpen("Sandbox");
+    TapWhenReady("buttonBuy");
+    WaitUntilOpen("CommonAlert");
+  }
+};
+
+TEST_F(ShopTest, ACoinPackIsBoughtEndToEndAndLeavesNothingPending) {
+  Launch();
+  Open(CoinShopDialog::Show, "CoinShopDialog");
+  Shot("coin_shop");
+  EXPECT_EQ(TextOf("CoinShopDialog/textIAP099Price"), "$0.99");
+  EXPECT_EQ(TextOf("CoinShopDialog/textIAP099Reward"), "+1200");
+  EXPECT_FALSE(Exists("CoinShopDialog/goRestore"));
+
+  Buy("CoinShopDialog/buttonBuyCoin099");
+  Shot("coin_shop_thanks");
+  EXPECT_EQ(Coins(), 1200);
+  EXPECT_TRUE(IAPMgr::S().purchasingIAPs().datas.empty());
+  // The credit reached storage with the answer, not a second later.
+  EXPECT_EQ(Pref<int>("Player_coins"), 1200);
+  EXPECT_THAT(TextsIn("CommonAlert"), testing::Contains("Thanks for your purchase!"));
+}
+
+TEST_F(ShopTest, BuyingNoAdsTurnsBothNoAdsOffersIntoSoldOutMarks) {
+  Launch();
+  Open(CoinShopDialog::Show, "CoinShopDialog");
+  EXPECT_FALSE(Exists("CoinShopDialog/goIAPNoAdSoldOut"));
+  Buy("CoinShopDialog/buttonNoAD");
+  Tap("CommonAlert/buttonDone");
+  EXPECT_TRUE(Exists("CoinShopDialog/goIAPNoAdSoldOut"));
+  EXPECT_TRUE(Exists("CoinShopDialog/goIAPSaleBundleSoldOut"));
+  EXPECT_FALSE(Exists("CoinShopDialog/buttonNoAD"));
+  EXPECT_FALSE(Exists("CoinShopDialog/buttonSaleBundle"));
+  EXPECT_EQ(Coins(), 0);
+  Shot("coin_shop_sold_out");
+
+  // And so it opens from then on.
+  Restart();
+  Open(CoinShopDialog::Show, "CoinShopDialog");
+  EXPECT_TRUE(Exists("CoinShopDialog/goIAPNoAdSoldOut"));
+}
+
+TEST_F(ShopTest, ACancelledPurchaseStaysPendingAcrossARestartAndIsCreditedByALaterAnswer) {
+  Launch();
+  Open(CoinShopDialog::Show, "CoinShopDialog");
+  Tap("CoinShopDialog/buttonBuyCoin199");
+  WaitUntilOpen("Sandbox");
+  TapWhenReady("buttonCancel");
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen("CommonAlert"));
+  EXPECT_EQ(Coins(), 0);
+
+  Restart();
+  driver();
+  ASSERT_EQ(IAPMgr::S().purchasingIAPs().datas.size(), 1u);
+  Send("productPurchaseSucceeded", R"({"productId": "spider.coins.medium"})");
+  WaitUntilOpen("CommonAlert");
+  EXPECT_EQ(Coins(), 4000);
+  EXPECT_TRUE(IAPMgr::S().purchasingIAPs().datas.empty());
+}
+
+TEST_F(ShopTest, TheSaleBundleDialogBuysTheBundleAndClosesWithIt) {
+  Launch();
+  Open(IAPBundleDialog::Show, "IAPBundleDialog");
+  Shot("bundle_dialog");
+  EXPECT_EQ(TextOf("IAPBundleDialog/coinNumText"), "+3000");
+  Buy("IAPBundleDialog/priceButton");
+  WaitUntilClosed("IAPBundleDialog");
+  EXPECT_EQ(Coins(), 3000);
+}
+
+TEST_F(ShopTest, AVideoPaysTheRewardAndClosesTheShop) {
+  Launch();
+  Open([] { UIMgr::S().OpenUIDialog(UIDialogName::CoinShopDialogNoIAP); }, "CoinShopDialogNoIAP");
+  Shot("coin_shop_no_iap");
+  Tap("CoinShopDialogNoIAP/buttonWatchVideo");
+  WaitUntilClosed("CoinShopDialogNoIAP");
+  EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(ShopTest, ClosingTheShopOffersTheFreeCoinsWhenAVideoIsThere) {
+  Launch();
+  Open(CoinShopDialog::Show, "CoinShopDialog");
+  Tap("CoinShopDialog/buttonClose");
+  WaitUntilOpen("CoinShopDialogNoIAP");
+  EXPECT_FALSE(IsOpen("CoinShopDialog"));
+}
+
+}  // namespace
