@@ -20,10 +20,9 @@ struct Side {
 Side AddSide(Object& row, const std::string& name, const char* picture, const char* title) {
   Object& holder = kit::Box(row, name, {.size = kSideSize});
   Side side;
+  // Gold behind the card shows as a thick frame around it.
   side.mark = kit::Panel(holder, "imageMark",
-                         {.size = kSideSize + Vec2{20, 20},
-                          .radius = space::Radius + 10,
-                          .surface = kit::Surface::Outline});
+                         {.size = kSideSize + Vec2{24, 24}, .radius = space::Radius + 12});
   Object& card = kit::Card(holder, "card", {.size = kSideSize});
   kit::Picture(card, picture, {.at = {0, -20}, .size = {170, 140}, .anchor = anchor::Top});
   kit::Label(card, "textSide",
@@ -60,7 +59,7 @@ Side AddSide(Object& row, const std::string& name, const char* picture, const ch
 
 Object& BuildDeviceRecoverSelectDialog(Object& parent) {
   auto dialog =
-      kit::Dialog(parent, {.title = "DeviceRecoverTitle", .height = 1240, .close = false});
+      kit::Dialog(parent, {.title = "DeviceRecoverTitle", .height = 1060, .close = false});
   auto& select = dialog.root.Add<DeviceRecoverSelectDialog>();
   kit::Label(dialog.body, "textHint",
              {.at = {0, -10},
@@ -91,7 +90,7 @@ Object& BuildDeviceRecoverSelectDialog(Object& parent) {
 }
 
 Object& BuildDeviceRecoverConfirmDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "BackupConfirmTitle", .height = 980, .order = 1});
+  auto dialog = kit::Dialog(parent, {.title = "BackupConfirmTitle", .height = 920, .order = 1});
   auto& confirm = dialog.root.Add<DeviceRecoverConfirmDialog>();
   confirm.m_buttonClose = dialog.close;
   confirm.m_textTitle = kit::Label(dialog.body, "textQuestion",

@@ -9,23 +9,42 @@ namespace space = kit::space;
 constexpr float kWidth = 960;
 constexpr Vec2 kActionSize{620, space::ButtonHeight};
 
-// What the cloud under the login is for, over a picture of the sync.
+// What the cloud under the login is for, over a picture of the sync, and what it keeps.
 Object& AddExplanation(Object& body) {
   Object& card = kit::Card(
       body, "rectTextBg",
       {.at = {0, 0}, .size = FBRecoverSelectDialog::kLoggedOutTextSize, .anchor = anchor::Top});
   Object& stage =
-      kit::Box(card, "stage", {.at = {0, -30}, .size = {420, 260}, .anchor = anchor::Top});
+      kit::Box(card, "stage", {.at = {0, -20}, .size = {420, 260}, .anchor = anchor::Top});
   kit::Picture(stage, "backup/sync", {.size = {420, 260}});
   kit::Bob(stage, 6);
   kit::Label(card, "textHint",
-             {.at = {0, 40},
-              .size = {760, 400},
-              .anchor = anchor::Bottom,
+             {.at = {0, -290},
+              .size = {760, 150},
+              .anchor = anchor::Top,
               .term = "FBRecoverHint",
               .fontSize = kit::font::Body,
               .lettering = kit::Lettering::Light,
               .wrap = true});
+  Object& kept = kit::Column(card, "kept",
+                             {.at = {0, -450},
+                              .size = {700, 3 * 84},
+                              .anchor = anchor::Top,
+                              .spacing = 12,
+                              .alignment = anchor::Left});
+  const std::pair<const char*, const char*> rows[] = {
+      {"coin", "FBKeptCoins"}, {"bag", "FBKeptThemes"}, {"cards", "FBKeptDeal"}};
+  for (const auto& [picture, term] : rows) {
+    Object& row =
+        kit::Row(kept, term, {.size = {700, 72}, .spacing = space::Gap, .alignment = anchor::Left});
+    kit::Picture(row, picture, {.size = {72, 72}});
+    kit::Label(row, "text",
+               {.size = {600, 64},
+                .term = term,
+                .fontSize = kit::font::Body,
+                .color = color::Ink,
+                .align = kit::Align::Left});
+  }
   return card;
 }
 
@@ -75,7 +94,7 @@ Object& BuildFBRecoverSelectDialog(Object& parent) {
 }
 
 Object& BuildFBRecoverConfirmDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "BackupConfirmTitle", .height = 1180});
+  auto dialog = kit::Dialog(parent, {.title = "BackupConfirmTitle", .height = 1040});
   auto& confirm = dialog.root.Add<FBRecoverConfirmDialog>();
   confirm.m_buttonClose = dialog.close;
   confirm.m_textTitle = kit::Label(dialog.body, "textTitle",
