@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/owner.h"
-#include "features/tasks/base_task.h"
+#include "features/tasks/tasks_mgr.h"
 #include "framework/json/json_node.h"
 #include "platform/zv_cloud.h"
 #include "platform/zv_facebook.h"

@@ -1,12 +1,14 @@
 #include "features/tasks/task_list.h"
 
 #include "features/backup/task_backup.h"
+#include "features/language/task_language_setting.h"
 
 // The order is fixed: DailySign, Rate, UpdateChecker, UpdateBonus, IdlePush, LanguageSetting,
 // Backup, NightPush, NoonPush, StarChest, DailyGoals, Guide, DailyChallenge, GuideSuit. Each task
 // joins at its place when it is built.
 std::vector<std::unique_ptr<BasicTask>> MakeTaskList() {
   std::vector<std::unique_ptr<BasicTask>> tasks;
+  tasks.push_back(std::make_unique<TaskLanguageSetting>());
   tasks.push_back(std::make_unique<TaskBackup>());
   return tasks;
 }
