@@ -158,7 +158,7 @@ void GameControlBar::OnMoveCallback() {
   }
 
   if (Is(round, Round::Status::Playing)) {
-    ResetIconHint();
+    if (!m_isAutoHinting) ResetIconHint();
   } else {
     CancelHint();
   }
@@ -280,7 +280,10 @@ void GameControlBar::OnHintCallback(bool isAuto) {
     return;
   }
   if (isAuto) {
+    // The table reports the framed hint as a move, which must not restart the hint clocks.
+    m_isAutoHinting = true;
     table().AutoHint();
+    m_isAutoHinting = false;
   } else {
     table().Hint();
   }

@@ -78,6 +78,7 @@ class GameControlBar : public Component {
   int m_timerId2 = -1;
   int m_autoWinStatus = kNotOffered;
   bool m_gameOverNotificationIsCanceled = false;
+  bool m_isAutoHinting = false;
   Job m_magicOffer;
 };
 

@@ -1,5 +1,6 @@
 #include "game/bottom_notices.h"
 #include "game/game_control_bar.h"
+#include "store/bag/bag_dialog.h"
 #include "ui/kit/kit.h"
 
 // The bar lies in the strip below the tableau, above the banner's room.
@@ -88,6 +89,9 @@ Object& BuildGameControlBar(Object& parent) {
       kit::Row(container, "buttons", {.size = {kBarWidth - 40, kBarHeight}, .spacing = 0});
   bar.m_buttonSetting = BarButton(row, "buttonSetting", {.icon = "settings", .label = "Settings"});
   bar.m_goNewTag = kit::Badge(bar.m_buttonSetting->object(), "goNewTag", {}, {-40, -20});
+  auto& themes = BarButton(row, "buttonTheme", {.icon = "bag", .label = "Themes"});
+  kit::Badge(themes.object(), "ImageNewTag", {}, {-40, -20}).SetActive(false);
+  themes.object().Add<ButtonTheme>().m_bagType = BagDialog::eBagType::GAME;
   bar.m_buttonPlay = BarButton(row, "buttonPlay", {.icon = "play", .label = "Menu"});
   auto& magic = BarButton(row, "buttonMagic", {.icon = "wand", .label = "Wand"});
   bar.m_buttonMagic = magic;

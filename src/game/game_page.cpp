@@ -12,6 +12,7 @@
 #include "game/game_control_bar.h"
 #include "game/game_mgr.h"
 #include "game/game_status_bar.h"
+#include "game/menus/button_mode.h"
 #include "game/top_bar.h"
 #include "game/win/best_score_dialog.h"
 #include "game/win/level_up_dialog.h"
@@ -157,6 +158,7 @@ Routine GamePage::ShowGameToolBar() {
   if (m_gameStatusBar) m_gameStatusBar->object().SetActive(true);
   if (m_gameControlBar) m_gameControlBar->object().SetActive(true);
   m_barsShown = true;
+  UpdateModeProgress();
   NotificationMgr::S().SetIsRunning(true);
 }
 
@@ -214,6 +216,8 @@ void GamePage::AnimationFinishedCallback(const std::string& tag) {
   if (tag == tags::kDealCards) {
     TakeNextHomeMessage();
     StartRoutine(ShowGameToolBar());
+  } else if (tag == tags::kCollection) {
+    UpdateModeProgress();
   } else if (tag == tags::kWin) {
     EventSystem::S().Send(UICommonMessage::TopBarHide);
   } else if (tag == tags::kMagic) {
@@ -250,13 +254,15 @@ void GamePage::OnMoveCallback() {
   if (!round) return;
   switch (round->status()) {
     case Round::Status::Autocompleting:
+      SetModeButtonDisabled(true);
       if (m_gameControlBar) m_gameControlBar->object().SetActive(false);
       break;
     case Round::Status::Win:
       OnWin();
       break;
     default:
-      // An auto-completion that stopped short gives the player the bar back.
+      // An auto-completion that stopped short gives the player the bar and the buttons back.
+      SetModeButtonDisabled(false);
       if (m_barsShown && m_gameControlBar) m_gameControlBar->object().SetActive(true);
       break;
   }
@@ -278,6 +284,15 @@ void GamePage::OnUIDialogDidHide(int, const Korva::EventArgs&) {
   if (UIMgr::S().GetOpenedUIDialogCount() > 0 || !round) return;
   round->Resume();
   EventSystem::S().Send(UICommonMessage::GameToolBarShow);
+}
+
+void GamePage::UpdateModeProgress() {
+  if (auto mode = ButtonMode::S()) mode->UpdateProgress(table().collectionPlan());
+}
+
+// The daily-goal button joins the mode button here once it exists.
+void GamePage::SetModeButtonDisabled(bool disabled) {
+  if (auto mode = ButtonMode::S()) mode->bDisable = disabled;
 }
 
 void GamePage::OnFlyThemeItem() {

@@ -57,6 +57,8 @@ class GamePage : public Component, public UIPage {
   Routine ShowGameToolBar();
   void TakeNextHomeMessage();
   void OnPQMessage(ZV::PQueue& queue, ZV::PQMessage& message);
+  void UpdateModeProgress();
+  void SetModeButtonDisabled(bool disabled);
   void SendFirstMove();
   void SendTaData();
   void OnWin();

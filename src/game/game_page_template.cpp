@@ -1,8 +1,8 @@
-#include "game/coin_counter.h"
 #include "game/dev/test_dialog.h"
 #include "game/game_control_bar.h"
 #include "game/game_page.h"
 #include "game/game_status_bar.h"
+#include "game/menus/button_mode.h"
 #include "game/top_bar.h"
 #include "ui/kit/kit.h"
 
@@ -61,6 +61,8 @@ Object& BuildGameStatusBar(Object& parent) {
       kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
   bar.m_textTestInfo =
       kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
+  // The deal's progress ring, at the left of the readings.
+  BuildButtonMode(container, {space::Gap, -kStripTop}, anchor::TopLeft);
   // Shows only with the developer switch.
   BuildButtonTest(container, {space::Gap, -kStripTop - kStripHeight - space::Gap}, anchor::TopLeft);
   root.SetActive(false);
@@ -78,9 +80,7 @@ Object& BuildTopBar(Object& parent, bool bDialog) {
                {.at = {0, -kStripTop}, .size = {1040, kStripHeight}, .anchor = anchor::Top});
   // Opaque, since it slides in over the status bar.
   kit::Panel(strip, "backdrop", {.color = color::DeepFelt, .radius = 60});
-  Object& coins =
-      BuildCoinCounter(strip, {.at = {space::Gap, 0}, .size = {360, 100}, .anchor = anchor::Left});
-  bar.m_coinBar = coins.Get<CoinCounter>();
+  bar.m_coinBar = BuildCoinBar(strip, {space::Gap, 0}, anchor::Left).Get<CoinBar>();
   bar.m_expBar = BuildExpBar(strip, "expBar", {-space::Gap, 0}, anchor::Right);
   return root;
 }

@@ -6,6 +6,7 @@
 #include "game/game_mgr.h"
 #include "game/magic_wand_effect.h"
 #include "profile/settings.h"
+#include "store/themes/theme_apply.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -89,8 +90,11 @@ void GameScene::OnRefreshSettings(int, const Korva::EventArgs& param) {
   if (auto type = param.Find<Setting::Type>(0)) ApplySetting(*type);
 }
 
-// The theme record chooses the indexes; until it exists the table keeps its default themes.
-void GameScene::OnRefreshTheme(int, const Korva::EventArgs&) {}
+void GameScene::OnRefreshTheme(int, const Korva::EventArgs& param) {
+  const std::optional<int> kind = param.Find<int>(0);
+  if (!kind) return;
+  for (const CardGame::Theme::Type part : ApplyThemeSelection(*kind)) m_tableUI->ReloadTheme(part);
+}
 
 bool GameScene::OnPlayExternalTableAnimation(const std::string& tag, Action finishedCallback,
                                              const std::vector<std::any>& param) {

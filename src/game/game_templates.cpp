@@ -7,10 +7,13 @@
 #include "game/loading_scene.h"
 #include "game/magic_wand_dialog.h"
 #include "game/magic_wand_effect.h"
+#include "game/menus/encourage_dialog.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/in_game_mode_dialog.h"
+#include "game/menus/pause_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/menus/rule_dialog.h"
+#include "game/menus/shuffle_dialog.h"
 #include "game/win/best_score_dialog.h"
 #include "game/win/level_up_dialog.h"
 #include "game/win/result_dialog.h"
@@ -31,6 +34,9 @@ void RegisterGameDialogTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::GameRuleDialog, BuildGameRuleDialog);
   defines.Add(UIDialogName::ScoreRuleDialog, BuildScoreRuleDialog);
   defines.Add(UIGlobalControlName::PausePanel, BuildPausePanel);
+  defines.Add(UIDialogName::PauseDialog, BuildPauseDialog);
+  defines.Add(UIDialogName::ShuffleDialog, BuildShuffleDialog);
+  defines.Add(UIDialogName::EncourageDialog, BuildEncourageDialog);
   defines.Add(UIDialogName::BestScoreDialog, BuildBestScoreDialog);
   defines.Add(UIDialogName::LevelUpDialog, BuildLevelUpDialog);
   defines.Add(UIDialogName::ResultDialog, BuildResultDialog);

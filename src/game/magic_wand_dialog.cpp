@@ -5,6 +5,7 @@
 #include "framework/sound/sfx_mgr.h"
 #include "platform/records/ad_info.h"
 #include "profile/player.h"
+#include "store/shop/coin_shop_dialog.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -71,10 +72,7 @@ void MagicWandDialog::OnClickVideo() {
 void MagicWandDialog::OnClickCoin() {
   SFXMgr::S().Basic(BasicSound::Tap);
   Player& player = DataMgr::S().player();
-  if (player.coins() < kPirce) {
-    // The coin shop opens here once it exists.
-    return;
-  }
+  if (player.coins() < kPirce) return CoinShopDialog::Show();
   player.useCoinMagic = kPirce;
   ArmUse();
 }

@@ -3,15 +3,7 @@
 #include "engine/prelude.h"
 #include "framework/events/event_args.h"
 #include "game/win/exp_bar.h"
-
-// The coin counter that a top bar drives.
-class TopBarCoins : public Component {
- public:
-  // Counts to the balance; for a spend.
-  virtual void IncreaseCoinAnimated(int coins, float duration, Action finished) = 0;
-  // Flies the coins in from `start` (world) and counts them.
-  virtual void CoinTokensFly(int coins, bool showText, Vec2 start, Action finished) = 0;
-};
+#include "store/shop/coin_bar.h"
 
 // The coin and experience bar. It waits above the screen and slides in while coins are credited;
 // a dialog's copy slides in at once.
@@ -32,7 +24,7 @@ class TopBar : public Component {
   // False for the game page's bar, which follows TopBarShow and TopBarHide.
   bool bDialog = true;
   Ref<Object> m_rtContainer;
-  Ref<TopBarCoins> m_coinBar;
+  Ref<CoinBar> m_coinBar;
   Ref<ExpBar> m_expBar;  // Optional.
 
  private:

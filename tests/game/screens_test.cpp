@@ -37,10 +37,12 @@ TEST_F(ScreensTest, Shots) {
   UIMgr::S().CloseUIDialog(UIDialogName::HomeDialog);
   UIMgr::S().CloseUIDialog(UIDialogName::ResultRewardDialog);
   UIMgr::S().CloseUIDialog(UIDialogName::ResultDialog);
-  for (UIDialogName name : {UIDialogName::InGameModeDialog, UIDialogName::GameRuleDialog,
-                            UIDialogName::ScoreRuleDialog, UIDialogName::TestDialog}) {
+  for (UIDialogName name :
+       {UIDialogName::InGameModeDialog, UIDialogName::GameRuleDialog, UIDialogName::ScoreRuleDialog,
+        UIDialogName::TestDialog, UIDialogName::ShuffleDialog, UIDialogName::PauseDialog,
+        UIDialogName::EncourageDialog}) {
     ShowDialog(name);
-    Wait(1.5);
+    Wait(name == UIDialogName::EncourageDialog ? 0.5 : 1.5);
     Shot(NameOf(name));
     UIMgr::S().CloseUIDialog(name);
   }

@@ -74,14 +74,11 @@ TEST(TestDialogTest, AddedCoinsStopAtTheLargestCount) {
 
 class WinFlowTest : public ScreensTest {
  protected:
-  // Plays the top bar: notes each flight and reports it done.
-  void StandInForTheTopBar() {
-    Korva::EventSystem::S().Register(UICommonMessage::RefreshCoins, &m_bar,
-                                     [this](int, const Korva::EventArgs& args) {
-                                       m_flights.push_back(args.Get<int>(0));
-                                       if (const auto done = args.Find<Action>(2); done && *done)
-                                         (*done)();
-                                     });
+  // The page's top bar flies them; this notes each amount.
+  void NoteCoinFlights() {
+    Korva::EventSystem::S().Register(
+        UICommonMessage::RefreshCoins, &m_bar,
+        [this](int, const Korva::EventArgs& args) { m_flights.push_back(args.Get<int>(0)); });
   }
 
   Owner m_bar;
@@ -141,7 +138,7 @@ TEST_F(WinFlowTest, TheTopTierPaysBeforeItsAnimation) {
 TEST_F(WinFlowTest, TheGuidedMultiplePaysAtOnceAndDoneFliesEveryCoin) {
   WriteSdkConfig(R"({"ads": false})");
   LaunchWithScreens();
-  StandInForTheTopBar();
+  NoteCoinFlights();
   ThePlayer().SetTotalWinCount(2);
   ThePlayer().SetUndisplayedCoins(25);
   const int coins = ThePlayer().coins();
@@ -154,7 +151,7 @@ TEST_F(WinFlowTest, TheGuidedMultiplePaysAtOnceAndDoneFliesEveryCoin) {
   Wait(1);
   EXPECT_EQ(TextOf("ResultDialog/textReward"), "+125");
   TapWhenReady("ResultDialog/buttonDone");
-  Wait(1);
+  WaitUntilClosed("ResultDialog");
   EXPECT_THAT(m_flights, ElementsAre(125));
   EXPECT_THAT(closed, ElementsAre(true));
   EXPECT_EQ(ThePlayer().undisplayedCoins(), 0);
@@ -181,8 +178,15 @@ TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
   std::vector<std::string> chosen;
   HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
   Wait(1);
-  EXPECT_TRUE(Exists("HomeDialog/buttonBag"));  // The bag exists; the star chest does not yet.
-  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest"));
+  EXPECT_TRUE(Exists("HomeDialog/buttonBag"));
+  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest")) << "a feature still to come";
+  TapWhenReady("HomeDialog/buttonTrophy");
+  EXPECT_TRUE(IsOpen("TrophyDialog"));
+  EXPECT_FALSE(IsOpen("HomeDialog")) << "the menu steps aside";
+  UIMgr::S().CloseUIDialog(UIDialogName::TrophyDialog);
+
+  HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
+  Wait(1);
   TapWhenReady("HomeDialog/buttonRestart");
   EXPECT_THAT(chosen, ElementsAre("restart"));
   EXPECT_FALSE(IsOpen("HomeDialog"));

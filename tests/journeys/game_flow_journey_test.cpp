@@ -5,6 +5,7 @@
 #include "cardgame/spider/rules/round.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
+#include "game/menus/button_mode.h"
 #include "seeds/replay.h"
 #include "seeds/solver.h"
 #include "support/game_test.h"
@@ -88,6 +89,7 @@ class GameFlowJourney : public GameTest {
     }
     if (acceptAutoComplete) {
       EXPECT_FALSE(Exists("buttonUndo")) << "the bar goes while the deal plays itself";
+      EXPECT_TRUE(ButtonMode::S()->bDisable);
       WaitUntil([&] { return !playing(); }, 60);
     }
     ASSERT_FALSE(playing()) << "the deal is still in play";
@@ -200,30 +202,35 @@ TEST_F(GameFlowJourney, DamagedStoredDealIsDroppedAndOtherProgressStays) {
             std::string(R"({"m_gameMode":0,"m_defaultDatas":"broken)"));
 }
 
-// A new deal from the menu gives up the one in play; only a deal that was played counts.
+// A new deal or a restart from the menu gives up the one in play; only a deal that was played
+// counts. A restart deals the same cards again.
 TEST_F(GameFlowJourney, GiveUpFromTheMenu) {
   struct Case {
-    int movesFirst;
+    bool move;
+    const char* choice;
     int playsBooked;
+    bool sameCards;
   };
-  for (const Case& test : {Case{0, 0}, Case{1, 1}}) {
-    SCOPED_TRACE(test.movesFirst);
+  for (const Case& test :
+       {Case{false, "buttonNewGame", 0, false}, Case{true, "buttonNewGame", 1, false},
+        Case{true, "buttonRestart", 1, true}}) {
+    SCOPED_TRACE(testing::Message() << test.move << test.choice);
     LaunchToTable();
     const int playsBefore = PrefInt("Player_totalPlayCount");
     const CardGame::Deal deal = playing()->defaultDatas();
-    if (test.movesFirst > 0) {
+    if (test.move) {
       Play(SolvePlaying().front());
       WaitUntilSettled();
     }
     TapWhenReady("buttonPlay");
     WaitUntilOpen("HomeDialog");
-    TapWhenReady("HomeDialog/buttonNewGame");
+    TapWhenReady(std::string("HomeDialog/") + test.choice);
     WaitUntilTable();
     EXPECT_EQ(PrefInt("Player_totalPlayCount") - playsBefore, test.playsBooked);
     EXPECT_EQ(PrefInt("Player_totalWinCount"), 0);
     EXPECT_EQ(playing()->moves(), 0);
+    EXPECT_EQ(playing()->defaultDatas() == deal, test.sameCards);
     EXPECT_FALSE(Pref<std::string>(kSave)) << "a new deal is stored only from its first move";
-    (void)deal;
     Quit();
   }
 }
@@ -334,6 +341,39 @@ TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
   EXPECT_EQ(Pref<int>("AdInfo_firstOfMagicNormal"), 0);
   EXPECT_NE(Pref<int>("AdInfo_firstOfMagicDead"), 0);
   EXPECT_FALSE(IsOpen("GameOverNotification"));
+}
+
+// Without a free use or a video, the wand costs 100 coins, taken once it has done its work.
+TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
+  struct Case {
+    int coins;
+    bool buys;
+  };
+  for (const Case& test : {Case{99, false}, Case{100, true}}) {
+    SCOPED_TRACE(test.coins);
+    WriteSdkConfig(R"({"ads": false})");
+    PresetPref(kSave, StuckDealRecord());
+    PresetPref("Player_coins", test.coins);
+    PresetPref("AdInfo_firstOfMagicDead", 0);
+    Launch();
+    WaitUntilOpen("MagicWandDialog");
+    EXPECT_FALSE(Exists("MagicWandDialog/buttonUse"));
+    EXPECT_FALSE(Exists("MagicWandDialog/buttonVideo"));
+    TapWhenReady("MagicWandDialog/buttonCoin");
+    RunFrames(2);
+    if (!test.buys) {
+      EXPECT_TRUE(IsOpen("CoinShopDialog") || IsOpen("CoinShopDialogNoIAP"));
+      EXPECT_EQ(PrefInt("Player_coins"), test.coins);
+      Quit();
+      continue;
+    }
+    EXPECT_EQ(PrefInt("Player_coins"), 100) << "nothing is taken before the wand has worked";
+    TapWhenReady("MagicWandDialog/buttonUse");
+    WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+    WaitUntilSettled();
+    EXPECT_EQ(PrefInt("Player_coins"), 0);
+    Quit();
+  }
 }
 
 }  // namespace

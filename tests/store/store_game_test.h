@@ -24,7 +24,10 @@ class StoreGameTest : public GameTest {
 
   // Runs `open` inside the game and lets the screen settle.
   void Open(const std::function<void()>& open, std::string_view name) {
-    driver();
+    if (!IsOpen("GamePage")) {
+      WaitUntilOpen("GamePage");
+      Wait(4);
+    }
     open();
     WaitUntilOpen(name);
     Wait(0.6);

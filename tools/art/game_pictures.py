@@ -71,7 +71,15 @@ def pause_moon():
             place(moon, 150, 60, 0.7) + sparkle(60, 30, 14, "#fff") + sparkle(250, 40, 10, "#fff"))
 
 
+def ring(colour, width=16):
+    """The progress ring around the mode button, drawn whole; the game shows part of it."""
+    return line("M80 8A72 72 0 1 1 79.9 8Z", colour, width)
+
+
 if __name__ == "__main__":
+    for index, colour in enumerate(("#ffcb3d", "#c4ccd8", "#43bf5a")):
+        save(f"game/mode_ring_{index}", 160, 160, ring(colour))
+    save("game/mode_track", 160, 160, ring("#000000", 18).replace('stroke-width="18"', 'stroke-width="18" stroke-opacity="0.28"'))
     for index, (material, stars) in enumerate(TIERS):
         save(f"game/tier_{index}", 200, 200, tier_badge(material, stars))
     save("game/rule_move", 300, 210, rule_move())

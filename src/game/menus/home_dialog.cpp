@@ -2,6 +2,8 @@
 
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sfx_mgr.h"
+#include "game/top_bar.h"
+#include "game/win/win_offers.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -9,6 +11,14 @@ namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kPopStagger = 0.15f;
+
+// Keeps the bottom (0) or top (1) edge where it is.
+void ResizeKeepingEdge(Object& object, float height, float edge) {
+  const float grown = height - object.Size().y;
+  object.SetSize({object.Size().x, height});
+  object.SetAnchoredPosition(object.AnchoredPosition() +
+                             Vec2{0, (object.Pivot().y - edge) * grown});
+}
 
 bool HasScreen(UIDialogName dialog) {
   const Ref<GameDefines> defines = GameDefines::S();
@@ -26,6 +36,10 @@ void HomeDialog::Show(Action newDealCallback, Action restartCallback) {
   });
 }
 
+// Coins earned from the menu count up in the bar without sliding it over the sheet.
+void HomeDialog::OnEnable() { TopBar::bShow = false; }
+void HomeDialog::OnDisable() { TopBar::bShow = true; }
+
 void HomeDialog::Start() {
   m_buttonNewGame->onClick.Add(this, [this] {
     Action action = m_newDealCallback;
@@ -40,6 +54,23 @@ void HomeDialog::Start() {
   m_buttonClose->onClick.Add(this, &HomeDialog::Close);
   m_buttonMask->onClick.Add(this, &HomeDialog::Close);
   OpenDoors();
+  m_buttonRemoveAds->object().SetActive(win_offers::MayOfferRemoveAds());
+  StartRoutine(Appear());
+}
+
+// The store's buttons decide when they first start whether they show, so the sheet takes its
+// size a frame later, out of sight until then.
+Routine HomeDialog::Appear() {
+  Object& sheet = *m_rtMainButton;
+  sheet.SetOpacity(0);
+  for (const Ref<Object>& tile : m_goAnimations) tile->SetScale(0);
+  co_await NextFrame();
+  // One way to be rid of the ads is enough.
+  if (m_goSale->IsActive()) m_buttonRemoveAds->object().SetActive(false);
+  const bool offers =
+      m_goMessenger->IsActive() || m_watchVideo->m_buttonContent->object().IsActive();
+  m_goOffers->SetActive(offers);
+  sheet.SetOpacity(1);
   FitSheet();
   SlideIn();
   PopInTiles();
@@ -49,17 +80,11 @@ void HomeDialog::SlideIn() {
   Object& group = *m_rtMainButton;
   const Vec2 shown = group.AnchoredPosition();
   group.SetAnchoredPosition({shown.x, shown.y - group.Size().y});
-  tween::MoveAnchored(group, {shown.x, 0}, kSlideSeconds).SetRealTime();
-}
-
-void HomeDialog::PopInTiles() {
-  for (const Ref<Object>& tile : m_goAnimations) tile->SetScale(0);
-  StartRoutine(PopInTilesLater());
+  tween::MoveAnchored(group, shown, kSlideSeconds).SetRealTime();
 }
 
 // Each active tile pops a little after the one before; an inactive one keeps the count.
-Routine HomeDialog::PopInTilesLater() {
-  co_await NextFrame();
+void HomeDialog::PopInTiles() {
   float delay = 0;
   for (const Ref<Object>& tile : m_goAnimations) {
     if (!tile->IsActiveInHierarchy()) continue;
@@ -80,8 +105,10 @@ void HomeDialog::FitSheet() {
   int tiles = 0;
   for (const Ref<Object>& tile : m_goAnimations) tiles += tile->IsActive() ? 1 : 0;
   const int rows = (tiles + m_tileColumns - 1) / m_tileColumns;
-  Object& sheet = *m_rtMainButton;
-  sheet.SetSize({sheet.Size().x, m_sheetBaseHeight + m_tileRowHeight * static_cast<float>(rows)});
+  const float tilesHeight = m_tileRowHeight * static_cast<float>(rows);
+  ResizeKeepingEdge(*m_goTiles, tilesHeight, 1);
+  const float offersHeight = m_goOffers->IsActive() ? m_goOffers->Size().y : 0;
+  ResizeKeepingEdge(*m_rtMainButton, m_sheetBaseHeight + offersHeight + tilesHeight, 0);
 }
 
 // One dialog at a time: the menu steps aside for the screen it opens.

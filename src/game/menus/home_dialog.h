@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/widgets/button_watch_video.h"
 #include "engine/prelude.h"
 #include "ui/ui_names.h"
 
@@ -25,17 +26,26 @@ class HomeDialog : public Component {
   Ref<Button> m_buttonRestart;
   Ref<Button> m_buttonClose;
   Ref<Button> m_buttonMask;
+  Ref<Button> m_buttonRemoveAds;  // The store's button; the menu decides when it shows.
+  Ref<Object> m_goSale;           // The store's button, which decides for itself.
+  // The row of self-hiding offers; it leaves the sheet when both are away.
+  Ref<Object> m_goOffers;
+  Ref<ButtonWatchVideo> m_watchVideo;
+  Ref<Object> m_goMessenger;
   std::vector<Door> m_doors;
+  Ref<Object> m_goTiles;
   // The sheet grows by a row for every few tiles on offer.
   float m_sheetBaseHeight = 0;
   float m_tileRowHeight = 0;
   int m_tileColumns = 1;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
+  Routine Appear();
   void SlideIn();
   void PopInTiles();
-  Routine PopInTilesLater();
   void OpenDoors();
   void FitSheet();
   void Close();

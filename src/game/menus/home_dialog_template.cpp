@@ -7,6 +7,9 @@
 #include "platform/share/button_fb_messenger.h"
 #include "profile/statistics/statistics_dialog.h"
 #include "profile/trophies/trophy_dialog.h"
+#include "store/bag/bag_dialog.h"
+#include "store/offers/offers.h"
+#include "store/shop/coin_shop_dialog.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
@@ -16,15 +19,12 @@ namespace color = kit::color;
 namespace space = kit::space;
 
 constexpr Vec2 kSheet{1040, 1240};
-// The sheet without tiles: title, main buttons and the row of offers.
-constexpr float kSheetBase = 640;
+// The sheet without tiles and offers: title and main buttons.
+constexpr float kSheetBase = 370;
 constexpr Vec2 kTile{214, 214};
 constexpr int kColumns = 4;
 
-void OpenCoinShop() {
-  ShowDialog(KVJni::IsIAPSupported() ? UIDialogName::CoinShopDialog
-                                     : UIDialogName::CoinShopDialogNoIAP);
-}
+void OpenBag() { BagDialog::Show(BagDialog::eBagType::HOME); }
 
 // In the order they show. Those of features still to come stay hidden until their screens exist.
 struct Slot {
@@ -36,15 +36,12 @@ struct Slot {
   void (*open)() = nullptr;
 };
 const Slot kSlots[] = {
-    {"buttonBag", "bag", "Themes", UIDialogName::BagDialog},
+    {"buttonBag", "bag", "Themes", UIDialogName::BagDialog, nullptr, OpenBag},
     {"buttonCoinShop", "coins_large", "Coin Shop", UIDialogName::CoinShopDialog, nullptr,
-     OpenCoinShop},
+     CoinShopDialog::Show},
     {"buttonTrophy", "trophy", "Trophies", UIDialogName::TrophyDialog, nullptr, TrophyDialog::Show},
     {"buttonStatistics", "chart", "Statistics", UIDialogName::StatisticsDialog, nullptr,
      StatisticsDialog::Show},
-    {"buttonSale", "gift", "Sale", UIDialogName::IAPBundleDialog, KVJni::IsIAPSupported},
-    {"buttonRemoveAds", "no_ads", "Remove Ads", UIDialogName::IAPBundleDialog,
-     win_offers::MayOfferRemoveAds},
     {"buttonDailyGoals", "goals", "Daily Goals", UIDialogName::DailyGoalDialog},
     {"buttonChallenge", "calendar", "Daily Challenge", UIDialogName::DailyChallenge},
     {"buttonDailySign", "gift", "Daily Bonus", UIDialogName::DailySignDialog},
@@ -94,9 +91,22 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
     menu.m_doors.push_back({tile, slot.dialog, slot.isOnOffer, slot.open});
     menu.m_goAnimations.push_back(tile.object());
   }
+  menu.m_goTiles = grid;
   menu.m_sheetBaseHeight = kSheetBase;
   menu.m_tileRowHeight = kTile.y + space::Gap;
   menu.m_tileColumns = kColumns;
+
+  // The store's own buttons: each opens the sale bundle and goes once it is bought.
+  engine::Button& sale =
+      kit::Tile(grid, "buttonSale", {.size = kTile, .picture = "gift", .label = "Sale"});
+  sale.object().Add<ButtonOnSale>();
+  menu.m_goSale = sale.object();
+  menu.m_goAnimations.push_back(sale.object());
+  engine::Button& removeAds = kit::Tile(
+      grid, "buttonRemoveAds", {.size = kTile, .picture = "no_ads", .label = "Remove Ads"});
+  removeAds.object().Add<ButtonRemoveAds>();
+  menu.m_buttonRemoveAds = removeAds;
+  menu.m_goAnimations.push_back(removeAds.object());
 
   engine::Button& more =
       kit::Tile(grid, "buttonMore", {.size = kTile, .picture = "gamepad", .label = "More Games"});
@@ -116,11 +126,13 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
 }
 
 // Both take themselves away when they have nothing to offer.
-void AddOffers(Object& sheet) {
+void AddOffers(Object& sheet, HomeDialog& menu) {
   Object& row =
-      kit::Row(sheet, "offers", {.at = {0, 40}, .size = {960, 270}, .anchor = anchor::Bottom});
-  BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home);
-  BuildButtonFBMessenger(row);
+      kit::Row(sheet, "offers", {.at = {0, 30}, .size = {960, 270}, .anchor = anchor::Bottom});
+  menu.m_watchVideo =
+      BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home).Get<ButtonWatchVideo>();
+  menu.m_goMessenger = BuildButtonFBMessenger(row);
+  menu.m_goOffers = row;
 }
 
 }  // namespace
@@ -133,6 +145,6 @@ Object& BuildHomeDialog(Object& parent) {
   Object& sheet = AddSheet(root, menu);
   AddMainButtons(sheet, menu);
   AddTiles(sheet, menu);
-  AddOffers(sheet);
+  AddOffers(sheet, menu);
   return root;
 }

@@ -14,6 +14,7 @@
 #include "platform/records/s3_config.h"
 #include "profile/player.h"
 #include "profile/settings.h"
+#include "store/iap/iap_mgr.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -51,6 +52,10 @@ void PausePanel::ForceClose() {
   Time::SetScale(1);
   const Ref<PausePanel> panel = Panel();
   if (!panel) return;
+  if (const Ref<Object> banner = std::exchange(panel->m_goIAP, nullptr)) {
+    banner->SetParent(Scene::Root());
+    banner->Destroy();
+  }
   ADMgr::S().ResumeBanner();
   ADMgr::S().RemoveRewardVideoListener(AdId::PauseVideo);
   ADMgr::S().RemoveAdFillChangedListener(panel->m_adFillCallbackId);
@@ -68,8 +73,16 @@ void PausePanel::Prepare() {
   ADMgr::S().PauseBanner();
   ShowSound();
   ShowButtonsOf(panelType);
-  // The purchase banner of the store goes in the ad holder's place once the store has one.
-  if (m_goAD) m_goAD->SetActive(true);
+  ShowSaleBanner();
+}
+
+// A player who can still buy the end of ads sees the offer where an ad would be.
+void PausePanel::ShowSaleBanner() {
+  const bool onSale = IAPMgr::S().isIapSupported() && !KVJni::IsIAPNoAD() && m_goIAPTemplate;
+  if (m_goAD) m_goAD->SetActive(!onSale);
+  if (!onSale) return;
+  Object& holder = m_goAD && m_goAD->Parent() ? *m_goAD->Parent() : object();
+  m_goIAP = Instantiate(m_goIAPTemplate, holder);
 }
 
 void PausePanel::Start() {

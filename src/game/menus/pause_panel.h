@@ -21,6 +21,7 @@ class PausePanel : public Component {
   Ref<Button> m_buttonQuit;       // May be left out.
   Ref<Button> m_buttonQuitStart;  // May be left out.
   Ref<Object> m_goAD;             // May be left out.
+  Template m_goIAPTemplate;       // The sale banner, in the ad holder's place.
   Ref<Object> m_goWatchResultDialog;
   Ref<Text> m_textTitle;
   Ref<Text> m_textContent;
@@ -38,6 +39,7 @@ class PausePanel : public Component {
  private:
   void Start() override;
   void Prepare();
+  void ShowSaleBanner();
   void ShowBottomBars();
   void ShowSound();
   void ShowButtonsOf(PanelType type);
@@ -47,6 +49,7 @@ class PausePanel : public Component {
   void OnVideoResult(bool result, AdType adType);
   void ShowResult(bool success);
 
+  Ref<Object> m_goIAP;
   bool m_isWatchedVideo = false;
   int m_adFillCallbackId = 0;
 };

@@ -1,4 +1,5 @@
 #include "game/menus/pause_panel.h"
+#include "store/offers/offers.h"
 #include "ui/kit/kit.h"
 
 namespace {

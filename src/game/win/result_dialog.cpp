@@ -84,6 +84,7 @@ void ResultDialog::Start() {
   m_goDefeatGroup->SetActive(false);
   ShowMoreGames();
   ShowButtons();
+  FitPanel();
   PlayAppear();
   After(0.5f, [] { SFXMgr::S().Effect(EffectSound::GameResult); });
 }
@@ -159,11 +160,19 @@ void ResultDialog::ShowButtons() {
   constexpr int kWinsBeforeRemoveAds = 2;
   m_buttonRemoveAds->object().SetActive(wins > kWinsBeforeRemoveAds &&
                                         win_offers::MayOfferRemoveAds());
-  m_buttonRemoveAds->onClick.Add(&win_offers::OpenRemoveAds);
   m_shareButton->object().SetActive(DataMgr::S().s3Config().GetShareIsOpen() &&
                                     wins >= Defines().kShareLevelInResult &&
                                     !m_goBrainGroup->IsActive());
   ChooseVideoButton();
+}
+
+void ResultDialog::FitPanel() {
+  float hidden = 0;
+  for (const Ref<Object>& group : {m_goBrainGroup, m_goMoreGameGroup}) {
+    if (!group->IsActive()) hidden += group->Size().y + m_groupSpacing;
+  }
+  Object& panel = *m_rtPanel;
+  panel.SetSize({panel.Size().x, panel.Size().y - hidden});
 }
 
 void ResultDialog::ChooseVideoButton() {

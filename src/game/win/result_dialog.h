@@ -43,6 +43,8 @@ class ResultDialog : public Component {
   Ref<Text> m_textFreeMultiple;
   Ref<Button> m_buttonRemoveAds;
   std::vector<Ref<Object>> m_animatedSubUI;
+  Ref<Object> m_rtPanel;
+  float m_groupSpacing = 0;
 
  private:
   void Start() override;
@@ -53,6 +55,7 @@ class ResultDialog : public Component {
   void ShowBrain();
   void ShowMoreGames();
   void ShowButtons();
+  void FitPanel();
   void ChooseVideoButton();
   void PlayAppear();
   void OnAppeared();

@@ -1,5 +1,6 @@
 #include "game/win/result_dialog.h"
 #include "platform/share/more_game_cell.h"
+#include "store/offers/offers.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tag.h"
 
@@ -46,8 +47,7 @@ Stat AddStat(Object& row, const std::string& name, const char* icon, const char*
 }
 
 void AddRecord(Object& body, ResultDialog& dialog) {
-  Object& row =
-      kit::Row(body, "record", {.at = {0, -250}, .size = {kWidth, 200}, .anchor = anchor::Top});
+  Object& row = kit::Row(body, "record", {.size = {kWidth, 200}, .anchor = anchor::Top});
   const Stat score = AddStat(row, "goScore", "star", "Score");
   const Stat time = AddStat(row, "goTime", "clock", "Time");
   const Stat moves = AddStat(row, "goMoves", "cards", "Moves");
@@ -73,9 +73,8 @@ void AddCrown(Object& body, ResultDialog& dialog) {
 }
 
 void AddReward(Object& body, ResultDialog& dialog) {
-  Object& row = kit::Row(
-      body, "reward",
-      {.at = {0, -480}, .size = {kWidth, 130}, .anchor = anchor::Top, .spacing = space::Tight});
+  Object& row = kit::Row(body, "reward",
+                         {.size = {kWidth, 130}, .anchor = anchor::Top, .spacing = space::Tight});
   kit::Picture(row, "coins_medium", {.size = {130, 120}});
   dialog.m_textReward = kit::Label(row, "textReward",
                                    {.size = {300, 120},
@@ -89,8 +88,7 @@ void AddReward(Object& body, ResultDialog& dialog) {
 }
 
 void AddBrain(Object& body, ResultDialog& dialog) {
-  Object& group = kit::Card(body, "goBrainGroup",
-                            {.at = {0, -630}, .size = {kWidth, 130}, .anchor = anchor::Top});
+  Object& group = kit::Card(body, "goBrainGroup", {.size = {kWidth, 130}, .anchor = anchor::Top});
   auto& brain = kit::Box(group, "brainProgress", {.size = {kWidth - 40, 120}}).Add<BrainProgress>();
   brain.m_imageBrainLevel = kit::Picture(
       brain.object(), "game/tier_0",
@@ -115,8 +113,8 @@ void AddBrain(Object& body, ResultDialog& dialog) {
 
 void AddMoreGames(Object& body, ResultDialog& dialog) {
   const Vec2 cell = MoreGameCell::kSize * 0.55f;
-  Object& group = kit::Box(body, "goMoreGameGroup",
-                           {.at = {0, -790}, .size = {kWidth, cell.y + 20}, .anchor = anchor::Top});
+  Object& group =
+      kit::Box(body, "goMoreGameGroup", {.size = {kWidth, cell.y + 20}, .anchor = anchor::Top});
   kit::Panel(group, "well", {.color = color::DeepFelt});
   auto& strip =
       kit::Box(group, "scrollMoreGames", {.size = {kWidth - 20, cell.y}}).Add<engine::ScrollView>();
@@ -138,9 +136,9 @@ void AddSideButtons(Object& body, ResultDialog& dialog) {
       kit::Row(body, "side", {.at = {0, 140}, .size = {kWidth, 112}, .anchor = anchor::Bottom});
   dialog.m_recordButton = kit::IconButton(row, "recordButton", {.icon = "chart"});
   dialog.m_shareButton = kit::IconButton(row, "shareButton", {.icon = "share"});
-  dialog.m_homeButton = kit::IconButton(row, "homeButton", {.icon = "home"});
   dialog.m_buttonRemoveAds = kit::BareButton(row, "buttonRemoveAds", {.size = {112, 112}});
   kit::Picture(kit::FaceOf(*dialog.m_buttonRemoveAds), "no_ads", {.size = {104, 104}});
+  dialog.m_buttonRemoveAds->object().Add<ButtonRemoveAds>();
 }
 
 void AddVideoButton(Object& actions, ResultDialog& dialog) {
@@ -159,16 +157,25 @@ void AddVideoButton(Object& actions, ResultDialog& dialog) {
 }  // namespace
 
 // No top bar of its own: the game page's bar flies the coins, and a second bar would finish the
-// flight twice.
+// flight twice. No Home button either: leaving without the flight would only delay the coins.
 Object& BuildResultDialog(Object& parent) {
   auto dialog = kit::Dialog(parent, {.title = "You Win", .height = 1560, .close = false});
   auto& result = dialog.root.Add<ResultDialog>();
   kit::Confetti(dialog.root);
   AddCrown(dialog.body, result);
-  AddRecord(dialog.body, result);
-  AddReward(dialog.body, result);
-  AddBrain(dialog.body, result);
-  AddMoreGames(dialog.body, result);
+  // The groups that may stay hidden leave the column, and the dialog shrinks by them.
+  Object& content = kit::Column(dialog.body, "content",
+                                {.at = {0, -250},
+                                 .size = {kWidth, 1000},
+                                 .anchor = anchor::Top,
+                                 .spacing = space::Gap,
+                                 .alignment = anchor::Top});
+  AddRecord(content, result);
+  AddReward(content, result);
+  AddBrain(content, result);
+  AddMoreGames(content, result);
+  result.m_rtPanel = dialog.panel;
+  result.m_groupSpacing = space::Gap;
   AddSideButtons(dialog.body, result);
 
   AddVideoButton(dialog.actions, result);

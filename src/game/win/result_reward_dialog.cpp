@@ -49,7 +49,6 @@ void ResultRewardDialog::Start() {
   m_buttonWatch->onClick.Add(this, &ResultRewardDialog::OnClickWatch);
   m_buttonClaim->onClick.Add(this, &ResultRewardDialog::OnClickClaim);
   m_buttonClose->onClick.Add(this, &ResultRewardDialog::OnClickClose);
-  m_buttonRemoveAds->onClick.Add(&win_offers::OpenRemoveAds);
 
   After(kOpenSoundDelay, [] { SFXMgr::S().Effect(EffectSound::OpenResultChest); });
   After(kTitleDelay, [this] { tween::Scale(*m_goTitle, 1, kTitleSeconds).SetEase(Ease::OutBack); });

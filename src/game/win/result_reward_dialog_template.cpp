@@ -1,4 +1,5 @@
 #include "game/win/result_reward_dialog.h"
+#include "store/offers/offers.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -20,9 +21,11 @@ void AddTitle(Object& root, ResultRewardDialog& dialog) {
 void AddButtons(Object& root, ResultRewardDialog& dialog) {
   Object& actions =
       kit::Column(root, "actions", {.at = {0, -640}, .size = {700, 260}, .spacing = space::Gap});
-  dialog.m_buttonWatch = kit::Button(
-      actions, "buttonWatch",
-      {.size = {560, space::ButtonHeight}, .label = "Claim", .style = kit::Golden, .video = true});
+  dialog.m_buttonWatch = kit::Button(actions, "buttonWatch",
+                                     {.size = {560, space::ButtonHeight},
+                                      .label = "Claim x7",
+                                      .style = kit::Golden,
+                                      .video = true});
   kit::PopIn(dialog.m_buttonWatch->object());
   kit::Pulse(kit::FaceOf(*dialog.m_buttonWatch));
   dialog.m_buttonClaim =

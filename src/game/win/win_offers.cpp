@@ -1,10 +1,9 @@
 #include "game/win/win_offers.h"
 
-#include "framework/defines/game_defines.h"
 #include "platform/kv_jni.h"
 #include "platform/records/s3_config.h"
 #include "profile/player.h"
-#include "ui/ui_mgr.h"
+#include "store/iap/iap_mgr.h"
 
 namespace win_offers {
 
@@ -13,13 +12,9 @@ constexpr int kGuidedWin = 2;
 }
 
 bool MayOfferRemoveAds() {
-  const Ref<GameDefines> defines = GameDefines::S();
-  return defines && defines->GetUIDialog(UIDialogName::IAPBundleDialog) &&
-         KVJni::IsIAPSupported() && !KVJni::IsIAPNoAD() &&
+  return IAPMgr::S().isIapSupported() && !KVJni::IsIAPNoAD() &&
          DataMgr::S().s3Config().GetRemoveAdsButtonIsActive();
 }
-
-void OpenRemoveAds() { ShowDialog(UIDialogName::IAPBundleDialog); }
 
 bool IsGuidedMultipleDue() { return DataMgr::S().player().totalWinCount() == kGuidedWin; }
 

@@ -4,11 +4,8 @@
 
 namespace win_offers {
 
-// Billing works, no-ads is not yet owned, the remote switch allows it and the bundle screen
-// exists.
+// Billing works, no-ads is not yet owned and the remote switch allows it.
 bool MayOfferRemoveAds();
-// Opens the no-ads bundle; for the remove-ads buttons of the win screens.
-void OpenRemoveAds();
 // The one guided multiple without a video, on the player's second won deal.
 bool IsGuidedMultipleDue();
 

@@ -30,9 +30,10 @@ void CoinBar::ShowCoin(int coins) {
 }
 
 void CoinBar::IncreaseCoinAnimated(int coins, float duration, Action completion) {
+  // A count that a newer one cuts short still reports its end: the top bar waits for each.
+  m_counting.Complete();
   const int start = m_currentDisplayedCoins;
   m_currentDisplayedCoins = start + coins;
-  m_counting.Kill();
   m_counting = tween::Value(
       *this, static_cast<float>(start), static_cast<float>(m_currentDisplayedCoins), duration,
       [this](float value) { m_textCoins->SetText(std::to_string(static_cast<int>(value))); });

@@ -1,0 +1,160 @@
+#include "engine/app.h"
+#include "engine/scene/time.h"
+#include "engine/ui/input_field.h"
+#include "game/dev/test_dialog.h"
+#include "game/menus/button_mode.h"
+#include "game/menus/in_game_mode_dialog.h"
+#include "game/menus/pause_panel.h"
+#include "game/menus/shuffle_dialog.h"
+#include "game/screens_fixture.h"
+#include "platform/records/ad_info.h"
+#include "profile/player.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Player& ThePlayer() { return DataMgr::S().player(); }
+
+class MenusTest : public ScreensTest {
+ protected:
+  // With enough wins for the pause interstitial.
+  void OpenPausePanel() {
+    ThePlayer().SetTotalWinCount(5);
+    Calls();
+    PausePanel::Show(PausePanel::PanelType::Pause);
+    Wait(1);
+  }
+  // Full-screen ads asked of the platform since last asked: the ad network's or our own.
+  size_t Interstitials() {
+    size_t count = 0;
+    for (const engine::BridgeCall& call : Calls()) {
+      const std::string* placement =
+          call.args.size() > 1 ? std::get_if<std::string>(&call.args[1]) : nullptr;
+      const bool network = call.method == "showAdWithPlatforms" && placement &&
+                           placement->find("fullscreen") != std::string::npos;
+      count += network || call.method == "showZorviInterstitialOnly";
+    }
+    return count;
+  }
+};
+
+TEST_F(MenusTest, ContinueAsksForThePauseInterstitial) {
+  LaunchWithScreens();
+  OpenPausePanel();
+  TapWhenReady("PausePanel/buttonStart");
+  Wait(1);
+  EXPECT_EQ(Interstitials(), 1u);
+}
+
+TEST_F(MenusTest, AVideoInThePausePanelPaysAndSparesThePlayerTheInterstitial) {
+  LaunchWithScreens();
+  OpenPausePanel();
+  const int coins = ThePlayer().coins();
+  TapWhenReady("PausePanel/buttonWatchVideo");
+  Wait(5);
+  EXPECT_EQ(ThePlayer().coins(), coins + 100);
+  EXPECT_EQ(TextOf("PausePanel/textTitle"), "Congratulations");
+  TapWhenReady("PausePanel/buttonDone");
+  EXPECT_FALSE(Exists("PausePanel/goWatchResultDialog"));
+  TapWhenReady("PausePanel/buttonStart");
+  Wait(1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Interstitials(), 0u);
+}
+
+TEST_F(MenusTest, TheModeDialogAnswersOnceAndNewDealStartsAtOnce) {
+  LaunchWithScreens();
+  struct Case {
+    const char* button;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"cancelButton", false}, Case{"okButton", true}}) {
+    std::vector<bool> answers;
+    InGameModeDialog::Show([&](bool accepted) { answers.push_back(accepted); });
+    Wait(1);
+    TapWhenReady(std::string("InGameModeDialog/") + c.button);
+    EXPECT_THAT(answers, ElementsAre(c.accepted)) << c.button;
+    EXPECT_FALSE(IsOpen("InGameModeDialog"));
+  }
+  const Object* page = &ObjectAt("GamePage");
+  std::vector<bool> answers;
+  InGameModeDialog::Show([&](bool accepted) { answers.push_back(accepted); });
+  Wait(1);
+  TapWhenReady("InGameModeDialog/newDealButton");
+  Wait(1);
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_NE(&ObjectAt("GamePage"), page) << "a new deal has a new page";
+}
+
+TEST_F(MenusTest, TheDeveloperMenuShowsOnlyTheActionsWhoseSwitchIsOn) {
+  WriteSdkConfig(R"({"testSwitches": ["Test", "TestLevel"]})");
+  LaunchWithScreens();
+  const auto enter = [&](const char* text) {
+    TestDialog::Show();
+    Wait(1);
+    Tap("TestDialog/inputExp");
+    Type(text);
+  };
+  enter("");
+  EXPECT_FALSE(Exists("TestDialog/buttonAddCoin"));
+  EXPECT_TRUE(Exists("TestDialog/buttonChangeRank"));
+  UIMgr::S().CloseUIDialog(UIDialogName::TestDialog);
+  // The accepted levels are 2 to one below the last.
+  for (const char* rank : {"1", "2520", "x"}) {
+    enter(rank);
+    Tap("TestDialog/buttonChangeRank");
+    WaitUntilOpen("CommonAlert");
+    EXPECT_EQ(TextOf("CommonAlert/textTitle"), "Error!") << rank;
+    Tap("CommonAlert/buttonClose");
+    WaitUntilClosed("CommonAlert");
+  }
+  enter("120fps");
+  Tap("TestDialog/buttonExpConfirm");
+  EXPECT_EQ(engine::App::settings().targetFrameRate, 120);
+  EXPECT_TRUE(IsOpen("TestDialog"));
+}
+
+TEST_F(MenusTest, TheFirstShuffleIsFreeAndLaterOnesAreBought) {
+  WriteSdkConfig(R"({"ads": false})");
+  LaunchWithScreens();
+  int used = 0;
+  const auto open = [&] {
+    ShuffleDialog::Show([&] { ++used; });
+    Wait(1);
+  };
+  open();
+  EXPECT_TRUE(Exists("ShuffleDialog/buttonUse"));
+  EXPECT_FALSE(Exists("ShuffleDialog/buttonCoin"));
+  TapWhenReady("ShuffleDialog/buttonUse");
+  EXPECT_EQ(used, 1);
+  EXPECT_FALSE(DataMgr::S().adInfo().firstOfShuffle());
+
+  ThePlayer().SetCoins(99);
+  open();
+  EXPECT_FALSE(Exists("ShuffleDialog/buttonUse"));
+  TapWhenReady("ShuffleDialog/buttonCoin");
+  WaitUntilOpen("CoinShopDialog");
+  EXPECT_EQ(ThePlayer().coins(), 99);
+  UIMgr::S().CloseUIDialog(UIDialogName::CoinShopDialog);
+
+  ThePlayer().SetCoins(100);
+  TapWhenReady("ShuffleDialog/buttonCoin");
+  EXPECT_EQ(ThePlayer().coins(), 0);
+  EXPECT_FALSE(Exists("ShuffleDialog/buttonClose")) << "paid for: only Use is left";
+  TapWhenReady("ShuffleDialog/buttonUse");
+  EXPECT_EQ(used, 2);
+}
+
+TEST(ButtonModeTest, TheFlightCurvesUpwardsAndEndsOnItsTarget) {
+  const std::vector<Vec2> curve = ButtonMode::CurveTo({0, 0}, {100, 0}, 10);
+  ASSERT_EQ(curve.size(), 10u);
+  EXPECT_FLOAT_EQ(curve.back().x, 100);
+  EXPECT_FLOAT_EQ(curve.back().y, 0);
+  EXPECT_NEAR(curve[4].y, 25, 0.01f) << "half way, half the bend of 50";
+  const std::vector<Vec2> upright = ButtonMode::CurveTo({0, 0}, {0, 100}, 2);
+  EXPECT_NEAR(upright[0].x, 25, 0.01f) << "an upright line bends sideways";
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "engine/scene/scene.h"
+#include "framework/defines/game_defines.h"
+#include "game/game_mgr.h"
+#include "game/loading_scene.h"
+#include "support/game_test.h"
+
+namespace {
+
+class StartUpJourney : public GameTest {};
+
+// A first run waits longer on the loading scene than any later one.
+TEST_F(StartUpJourney, TheLoadingSceneWaitsLongerOnAFirstRun) {
+  struct Case {
+    bool firstRun;
+    double notYet;
+    double by;
+  };
+  for (const Case& test : {Case{true, 1.8, 2.3}, Case{false, 0.2, 0.6}}) {
+    SCOPED_TRACE(test.firstRun);
+    if (!test.firstRun) PresetPref("ab_version", std::string("1.0.0.0"));
+    Launch();
+    Wait(test.notYet);
+    EXPECT_FALSE(IsOpen("GamePage"));
+    Wait(test.by - test.notYet);
+    EXPECT_TRUE(IsOpen("GamePage"));
+    Quit();
+  }
+}
+
+class ConsentJourney : public StartUpJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(ConsentJourney, TheGameLoadsOnlyOnceConsentIsGiven) {
+  const bool agree = GetParam();
+  WriteSdkConfig(R"({"consent": true})");
+  Launch();
+  WaitUntilOpen("Sandbox");
+  Wait(2);
+  EXPECT_FALSE(IsOpen("GamePage"));
+  Tap(agree ? "buttonAccept" : "buttonCancel");
+  Wait(2);
+  EXPECT_EQ(IsOpen("GamePage"), agree);
+  EXPECT_EQ(Exists("loading"), !agree) << "a refusal leaves the loading scene showing";
+}
+
+INSTANTIATE_TEST_SUITE_P(AgreedOrDeclined, ConsentJourney, testing::Bool());
+
+TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
+  Launch();
+  Wait(3);
+  const auto states = Calls("onGameEvent");
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(states[0].args.at(0)), "launch");
+}
+
+// As after a language change: the platform is not started again, the defines stay, the game
+// starts afresh and resumes the deal that was in play.
+TEST_F(StartUpJourney, ALaterPassThroughTheLoadingSceneRepeatsOnlyWhatEveryPassDoes) {
+  Launch();
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  const Ref<GameDefines> defines = GameDefines::S();
+  const auto deal = GameMgr::S()->playingRound()->defaultDatas();
+  const auto hints = GameMgr::S()->playingRound()->HintMoves();
+  Tap("C_" + std::to_string(hints.front()->FirstTransfer()->from()->Top()->cardID));
+  Wait(1);
+  ASSERT_EQ(GameMgr::S()->playingRound()->moves(), 1);
+  Calls();
+
+  Scene::LoadAsync("loading");
+  RunFrames(2);
+  EXPECT_TRUE(Exists("loading"));
+  Wait(0.6);
+  EXPECT_TRUE(IsOpen("GamePage"));
+  EXPECT_TRUE(Calls("doInitSdk").empty());
+  EXPECT_EQ(GameDefines::S(), defines);
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  EXPECT_EQ(GameMgr::S()->playingRound()->defaultDatas(), deal);
+  EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 1);
+  EXPECT_TRUE(GameMgr::S()->isResumedRound());
+}
+
+TEST_F(StartUpJourney, ASceneChangeBehindTheCoverIsAskedForOnlyOnceAtATime) {
+  Launch();
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  Calls();
+  LoadingTransition::LoadSceneAsync("loading");
+  LoadingTransition::LoadSceneAsync("loading");
+  EXPECT_TRUE(IsOpen("SceneTransition"));
+  Wait(1);
+  EXPECT_EQ(Calls("onGameEvent").size(), 1u) << "one pass through the loading scene";
+  EXPECT_FALSE(IsOpen("SceneTransition"));
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+}
+
+}  // namespace
