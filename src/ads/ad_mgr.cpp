@@ -8,6 +8,7 @@
 #include "platform/zv_cb.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/ui_mgr.h"
+#include "features/tasks/tasks_mgr.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ void ADMgr::OnCrossPromotionDismiss(Token) {
 void ADMgr::CountVideo() {
   CommonDataMgr& data = CommonDataMgr::S();
   data.SetTodayWatchVideoCount(data.todayWatchVideoCount() + 1);
+  TasksMgr::S().OnWatchVideo();
 }
 
 void ADMgr::AddRewardVideoListener(AdId id, const engine::Owner* owner,

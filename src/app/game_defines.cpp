@@ -3,6 +3,7 @@
 #include "ads/ad_templates.h"
 #include "cardgame/themes/card_game_resources.h"
 #include "features/backup/backup_templates.h"
+#include "features/feature_templates.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "game/game_templates.h"
@@ -25,6 +26,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterGameTemplates(defines);
   RegisterGameDialogTemplates(defines);
   RegisterBackupTemplates(defines);
+  RegisterFeatureTemplates(defines);
   return root;
 }
 

@@ -5,6 +5,7 @@
 #include "ads/ad_mgr.h"
 #include "cardgame/data/data_mgr.h"
 #include "engine/ui/input.h"
+#include "features/daily_goals/task_daily_goals.h"
 #include "features/tasks/tasks_mgr.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/haptic_mgr.h"
@@ -332,7 +333,8 @@ void GamePage::ShowGameWinNotifications() {
 void GamePage::ShowDailyGoalsThenResults() {
   if (m_gameStatusBar) m_gameStatusBar->object().SetActive(false);
   if (m_gameControlBar) m_gameControlBar->object().SetActive(false);
-  ShowResults();
+  constexpr float kDailyGoalsDelay = 1.5f;
+  TaskDailyGoals::S()->ProcessDailyGoals(kDailyGoalsDelay, Guard([this] { ShowResults(); }));
 }
 
 void GamePage::ShowResults() {

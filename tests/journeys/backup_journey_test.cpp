@@ -4,8 +4,8 @@
 
 #include "engine/core/files.h"
 #include "engine/storage/prefs.h"
+#include "features/feature_journey.h"
 #include "game/game_mgr.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -13,34 +13,12 @@ using Progress = std::map<std::string, engine::Prefs::Value>;
 
 // A player's progress outlives the loss of the preferences: through the device cloud, and through
 // the social login on a new phone.
-class BackupJourney : public GameTest {
+class BackupJourney : public FeatureJourney {
  protected:
-  BackupJourney() { WriteSdkConfig(R"({"testSwitches": ["TestWin"]})"); }
-
-  void WaitUntilTable() {
-    WaitUntil([&] {
-      return IsTappable("buttonUndo") && GameMgr::S()->playingRound() && !IsOpen("ControlBlock");
-    });
-    Wait(0.5);
-  }
-
-  // Wins by the developer's button and leaves every win screen, to the next deal.
   void WinADeal() {
-    TapWhenReady("buttonTestWin");
-    WaitUntil([&] { return IsOpen("LevelUpDialog") || IsOpen("ResultDialog"); }, 30);
-    if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
-    WaitUntilOpen("ResultDialog");
-    WaitUntil([&] {
-      const Ref<Object> done = driver().Find("ResultDialog/buttonDone");
-      return done && done->Get<Button>()->IsInteractable() && IsTappable("ResultDialog/buttonDone");
-    });
-    Tap("ResultDialog/buttonDone");
-    WaitUntil([&] { return IsOpen("ResultRewardDialog") || !IsOpen("ResultDialog"); }, 15);
-    if (IsOpen("ResultRewardDialog")) TapWhenReady("ResultRewardDialog/buttonClose");
-    WaitUntilClosed("ResultRewardDialog");
-    // Dialogs of the back-to-home chain may come: none of this test's concern.
-    while (IsOpen("CommonAlert")) TapWhenReady("CommonAlert/buttonDone");
-    WaitUntilTable();
+    WinDeal();
+    CollectGoalChests();
+    LeaveTheWin();
   }
 
   void OpenFromMenu(std::string_view button, std::string_view dialog) {
@@ -77,8 +55,7 @@ class BackupJourney : public GameTest {
   // Three wins, a deal in play, coins bought twice and a theme in between; the second purchase
   // pushes the copy that holds all of it.
   void MakeProgress() {
-    Launch();
-    WaitUntilTable();
+    LaunchToTable();
     for (int win = 0; win < 3; ++win) WinADeal();
     Tap("C_" +
         std::to_string(GameMgr::S()->playingRound()->table().tableau.piles[0].Top()->cardID));
@@ -122,7 +99,7 @@ TEST_F(BackupJourney, TheDeviceCloudBringsTheProgressBackAfterThePreferencesAreL
 
   LosePrefs();
   Launch();
-  WaitUntilOpen("DeviceRecoverSelectDialog");
+  WaitUntilOpen("DeviceRecoverSelectDialog", 20);
   Wait(0.6);
   Shot("backup_device_choice");
   TapWhenReady("DeviceRecoverSelectDialog/buttonCloudUse");

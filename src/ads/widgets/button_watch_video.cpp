@@ -10,8 +10,11 @@
 #include "platform/records/ta_data.h"
 #include "profile/player.h"
 #include "ui/ui_mgr.h"
+#include "features/daily_goals/task_daily_goals.h"
 
 namespace {
+
+constexpr float kDailyGoalsDelay = 1.5f;
 
 constexpr float kAppearAnimDuration = 0.3f;
 constexpr float kRefreshInterval = 1;
@@ -163,6 +166,7 @@ void ButtonWatchVideo::videoDismiss(bool result, AdType) {
   Player& player = DataMgr::S().player();
   player.SetCoins(player.coins() + reward);
   UIMgr::S().AddCoins(reward, object().WorldPosition(), nullptr, true);
+  TaskDailyGoals::S()->ProcessDailyGoals(kDailyGoalsDelay, {});
 }
 
 void ButtonWatchVideo::OnAdFillChanged(AdType) {

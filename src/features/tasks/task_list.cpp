@@ -2,6 +2,7 @@
 
 #include "features/backup/task_backup.h"
 #include "features/language/task_language_setting.h"
+#include "features/daily_goals/task_daily_goals.h"
 
 // The order is fixed: DailySign, Rate, UpdateChecker, UpdateBonus, IdlePush, LanguageSetting,
 // Backup, NightPush, NoonPush, StarChest, DailyGoals, Guide, DailyChallenge, GuideSuit. Each task
@@ -10,5 +11,6 @@ std::vector<std::unique_ptr<BasicTask>> MakeTaskList() {
   std::vector<std::unique_ptr<BasicTask>> tasks;
   tasks.push_back(std::make_unique<TaskLanguageSetting>());
   tasks.push_back(std::make_unique<TaskBackup>());
+  tasks.push_back(std::make_unique<TaskDailyGoals>());
   return tasks;
 }

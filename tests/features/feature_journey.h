@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+
+#include "game/game_mgr.h"
+#include "support/game_test.h"
+
+// Journeys through the daily rewards. Deals are won through the test switch's button, so a test
+// reaches the rewards in a few taps; time moves by the driver's clock.
+class FeatureJourney : public GameTest {
+ protected:
+  FeatureJourney() { WriteSdkConfig(R"({"testSwitches": ["TestWin"]})"); }
+
+  static auto* playing() { return GameMgr::S()->playingRound(); }
+
+  void LaunchToTable() {
+    Launch();
+    WaitUntilTable();
+  }
+  void RestartToTable() {
+    Restart();
+    WaitUntilTable();
+  }
+  void WaitUntilTable(double limit = 20) {
+    WaitUntil(
+        [&] {
+          return IsTappable("buttonTestWin") && playing() &&
+                 !GameMgr::S()->playingTableUI->IsAnimating();
+        },
+        limit);
+  }
+
+  // Wins the deal in play and leaves the best score and the level-up behind.
+  void WinDeal() {
+    TapWhenReady("buttonTestWin");
+    const auto after = [&] {
+      return IsOpen("ResultDialog") || IsOpen("DailyGoalDialog") ||
+             IsOpen("InGameDailyChallengeDialog");
+    };
+    WaitUntil([&] { return after() || IsOpen("LevelUpDialog"); }, 40);
+    if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
+    WaitUntil(after, 20);
+    RunFrames(2);
+  }
+  // From whatever follows a win to the next deal.
+  void LeaveTheWin() {
+    WaitUntilOpen("ResultDialog", 60);
+    // The results roll in before Done takes a tap.
+    Wait(2);
+    WaitUntil([&] { return IsTappable("ResultDialog/buttonDone"); }, 20);
+    Tap("ResultDialog/buttonDone");
+    WaitUntil(
+        [&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 20);
+    if (IsOpen("ResultRewardDialog")) {
+      WaitUntil([&] { return IsTappable("ResultRewardDialog/buttonClose"); }, 20);
+      Tap("ResultRewardDialog/buttonClose");
+    }
+    WaitUntilTable();
+  }
+  // Collects every chest that the goal dialog hands out, until it closes.
+  int CollectGoalChests() {
+    int chests = 0;
+    while (true) {
+      WaitUntil([&] { return IsOpen("DailyGoalRewardDialog") || !IsOpen("DailyGoalDialog"); }, 20);
+      if (!IsOpen("DailyGoalRewardDialog")) return chests;
+      ++chests;
+      TapWhenReady("DailyGoalRewardDialog/buttonDone");
+      WaitUntilClosed("DailyGoalRewardDialog");
+    }
+  }
+  int PrefInt(std::string_view key) { return Pref<int>(key).value_or(0); }
+  std::string PrefText(std::string_view key) { return Pref<std::string>(key).value_or(""); }
+  // In the background for that long, and back past the pause panel.
+  void AwayAndBack(double seconds) {
+    Away(seconds);
+    RunFrames(3);
+    if (!IsOpen("PausePanel")) return;
+    TapWhenReady("PausePanel/buttonStart");
+    WaitUntilClosed("PausePanel");
+  }
+  // Moves the clock to a later moment, as the player would come back then.
+  void AwayUntil(std::chrono::sys_seconds when) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(driver().Now());
+    AwayAndBack(static_cast<double>((when - now).count()));
+  }
+};
