@@ -2,6 +2,9 @@
 
 #include "features/backup/task_backup.h"
 #include "features/language/task_language_setting.h"
+#include "features/reminders/task_idle_push.h"
+#include "features/reminders/task_night_push.h"
+#include "features/reminders/task_noon_push.h"
 #include "features/daily_goals/task_daily_goals.h"
 
 // The order is fixed: DailySign, Rate, UpdateChecker, UpdateBonus, IdlePush, LanguageSetting,
@@ -9,8 +12,11 @@
 // joins at its place when it is built.
 std::vector<std::unique_ptr<BasicTask>> MakeTaskList() {
   std::vector<std::unique_ptr<BasicTask>> tasks;
+  tasks.push_back(std::make_unique<TaskIdlePush>());
   tasks.push_back(std::make_unique<TaskLanguageSetting>());
   tasks.push_back(std::make_unique<TaskBackup>());
+  tasks.push_back(std::make_unique<TaskNightPush>());
+  tasks.push_back(std::make_unique<TaskNoonPush>());
   tasks.push_back(std::make_unique<TaskDailyGoals>());
   return tasks;
 }
