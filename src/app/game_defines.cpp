@@ -4,6 +4,7 @@
 #include "cardgame/themes/card_game_resources.h"
 #include "features/backup/backup_templates.h"
 #include "features/feature_templates.h"
+#include "features/guide/guide_templates.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "game/game_templates.h"
@@ -27,6 +28,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterGameDialogTemplates(defines);
   RegisterBackupTemplates(defines);
   RegisterFeatureTemplates(defines);
+  RegisterGuideTemplates(defines);
   return root;
 }
 

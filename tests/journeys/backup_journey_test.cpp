@@ -15,6 +15,9 @@ using Progress = std::map<std::string, engine::Prefs::Value>;
 // the social login on a new phone.
 class BackupJourney : public FeatureJourney {
  protected:
+  // The offer of two suits after the third win is none of these journeys' concern.
+  BackupJourney() { PresetPref("Task_18_Step", -1); }
+
   void WinADeal() {
     WinDeal();
     CollectGoalChests();

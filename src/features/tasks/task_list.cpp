@@ -6,6 +6,8 @@
 #include "features/reminders/task_night_push.h"
 #include "features/reminders/task_noon_push.h"
 #include "features/daily_goals/task_daily_goals.h"
+#include "features/guide/task_guide.h"
+#include "features/guide/task_guide_suit.h"
 
 // The order is fixed: DailySign, Rate, UpdateChecker, UpdateBonus, IdlePush, LanguageSetting,
 // Backup, NightPush, NoonPush, StarChest, DailyGoals, Guide, DailyChallenge, GuideSuit. Each task
@@ -18,5 +20,7 @@ std::vector<std::unique_ptr<BasicTask>> MakeTaskList() {
   tasks.push_back(std::make_unique<TaskNightPush>());
   tasks.push_back(std::make_unique<TaskNoonPush>());
   tasks.push_back(std::make_unique<TaskDailyGoals>());
+  tasks.push_back(std::make_unique<TaskGuide>());
+  tasks.push_back(std::make_unique<TaskGuideSuit>());
   return tasks;
 }
