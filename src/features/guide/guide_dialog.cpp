@@ -6,6 +6,7 @@
 #include "engine/ui/toggle.h"
 #include "features/guide/guide_button.h"
 #include "features/guide/guide_finger.h"
+#include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -103,13 +104,11 @@ void GuideDialog::PutBack() {
 
 void GuideDialog::OnDestroy() { PutBack(); }
 
+// The root takes every tap that the lifted button does not.
 Object& BuildGuideDialog(Object& parent) {
-  Object& root = parent.AddChild("GuideDialog");
-  root.SetAnchors(anchor::BottomLeft, anchor::TopRight);
+  Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
   auto& dialog = root.Add<GuideDialog>();
-  Object& mask = root.AddChild("imageMask");
-  mask.SetAnchors(anchor::BottomLeft, anchor::TopRight);
-  dialog.m_imageMask = mask.Add<Image>();
+  dialog.m_imageMask = kit::Fill(root, "imageMask").Add<Image>();
   dialog.m_finger = BuildGuideFinger(root, "finger");
   return root;
 }

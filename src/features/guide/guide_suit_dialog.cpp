@@ -44,6 +44,16 @@ void GuideSuitDialog::Show(std::function<void()> callBack) {
   closeCallback = std::move(callBack);
   const int step = CurrentStep();
   if (step < Step::kOffer || step > Step::kNote) return OnClose();
+  Present(step);
+}
+
+// Until it is shown for a step, the dialog reads as the offer.
+void GuideSuitDialog::Awake() {
+  const int step = CurrentStep();
+  Present(step >= Step::kOffer && step <= Step::kNote ? step : Step::kOffer);
+}
+
+void GuideSuitDialog::Present(int step) {
   m_buttonNotNow->object().SetActive(step == Step::kOffer);
   m_buttonTryNow->object().SetActive(step == Step::kOffer);
   m_buttonNo->object().SetActive(step == Step::kQuestion);

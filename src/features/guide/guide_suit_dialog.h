@@ -30,7 +30,9 @@ class GuideSuitDialog : public Component {
   std::array<Sprite, 3> m_sprites;
 
  private:
+  void Awake() override;
   void Start() override;
+  void Present(int step);
   void OnClickNotNow();
   void OnClickTryNow();
   void OnClickNo();

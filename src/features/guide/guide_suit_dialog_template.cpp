@@ -11,7 +11,7 @@ constexpr Vec2 kPairButton{360, space::ButtonHeight};
 }  // namespace
 
 Object& BuildGuideSuitDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "", .height = 1100, .close = false});
+  auto dialog = kit::Dialog(parent, {.title = "", .height = 1000, .close = false});
   auto& guide = dialog.root.Add<GuideSuitDialog>();
   guide.m_textTitle = dialog.title;
   Object& stage =
