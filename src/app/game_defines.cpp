@@ -5,6 +5,7 @@
 #include "features/backup/backup_templates.h"
 #include "features/feature_templates.h"
 #include "features/guide/guide_templates.h"
+#include "features/rate/rate_templates.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "game/game_templates.h"
@@ -29,6 +30,7 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterBackupTemplates(defines);
   RegisterFeatureTemplates(defines);
   RegisterGuideTemplates(defines);
+  RegisterRateAndUpdateTemplates(defines);
   return root;
 }
 

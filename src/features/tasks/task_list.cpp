@@ -2,9 +2,11 @@
 
 #include "features/backup/task_backup.h"
 #include "features/language/task_language_setting.h"
+#include "features/rate/task_rate.h"
 #include "features/reminders/task_idle_push.h"
 #include "features/reminders/task_night_push.h"
 #include "features/reminders/task_noon_push.h"
+#include "features/update_bonus/task_update_bonus.h"
 #include "features/daily_goals/task_daily_goals.h"
 #include "features/guide/task_guide.h"
 #include "features/guide/task_guide_suit.h"
@@ -14,6 +16,9 @@
 // joins at its place when it is built.
 std::vector<std::unique_ptr<BasicTask>> MakeTaskList() {
   std::vector<std::unique_ptr<BasicTask>> tasks;
+  tasks.push_back(std::make_unique<TaskRate>());
+  tasks.push_back(std::make_unique<TaskUpdateChecker>());
+  tasks.push_back(std::make_unique<TaskUpdateBonus>());
   tasks.push_back(std::make_unique<TaskIdlePush>());
   tasks.push_back(std::make_unique<TaskLanguageSetting>());
   tasks.push_back(std::make_unique<TaskBackup>());
