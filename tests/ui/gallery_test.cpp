@@ -145,8 +145,12 @@ class GalleryTest : public GameTest {
 TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
   UIMgr& ui = UIMgr::S();
   const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
+  // The game page lays out the game scene's table, which the gallery has not; the journeys show it.
+  std::vector<UIPageNameGroup> pages = Defines().m_allUIPages;
+  std::erase_if(pages,
+                [](const UIPageNameGroup& page) { return page.name == UIPageName::GamePage; });
   OpenEach(
-      Defines().m_allUIPages, [&](UIPageName name) { ui.PushUIPage(name, false); },
+      pages, [&](UIPageName name) { ui.PushUIPage(name, false); },
       [&](UIPageName) { ui.PopUIPage(false); }, isOpen);
   OpenEach(
       Defines().m_allUIDialogs, [&](UIDialogName name) { ui.OpenUIDialog(name); },
