@@ -1,4 +1,5 @@
 #include "features/backup/device_recover_dialogs.h"
+#include "features/backup/summary_card.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -16,37 +17,16 @@ struct Side {
   Ref<Image> mark;
 };
 
-// A card per side: the picture of where the progress lives, its level and coins, and its button.
-Side AddSide(Object& row, const std::string& name, const char* picture, const char* title) {
+// A card per side with its button, over a gold panel that frames the better one.
+Side AddSide(Object& row, const std::string& name, bool isCloud) {
   Object& holder = kit::Box(row, name, {.size = kSideSize});
   Side side;
-  // Gold behind the card shows as a thick frame around it.
   side.mark = kit::Panel(holder, "imageMark",
                          {.size = kSideSize + Vec2{24, 24}, .radius = space::Radius + 12});
-  Object& card = kit::Card(holder, "card", {.size = kSideSize});
-  kit::Picture(card, picture, {.at = {0, -20}, .size = {170, 140}, .anchor = anchor::Top});
-  kit::Label(card, "textSide",
-             {.at = {0, -170},
-              .size = {340, 60},
-              .anchor = anchor::Top,
-              .term = title,
-              .fontSize = kit::font::Heading,
-              .color = color::Ink});
-  side.rank = kit::Label(card, "textRank",
-                         {.at = {0, -240},
-                          .size = {340, 56},
-                          .anchor = anchor::Top,
-                          .fontSize = kit::font::Body,
-                          .color = color::SoftInk});
-  Object& coins =
-      kit::Row(card, "coins", {.at = {0, -310}, .size = {340, 64}, .anchor = anchor::Top});
-  kit::Picture(coins, "coin", {.size = {56, 56}});
-  side.coins = kit::Label(coins, "textCoins",
-                          {.size = {240, 60},
-                           .fontSize = kit::font::Heading,
-                           .color = color::Amber,
-                           .align = kit::Align::Left});
-  side.use = kit::Button(card, "buttonUse",
+  const SummaryCard card = AddSummaryCard(holder, "card", isCloud, kSideSize);
+  side.rank = card.rank;
+  side.coins = card.coins;
+  side.use = kit::Button(card.card, "buttonUse",
                          {.at = {0, 30},
                           .size = {320, space::ButtonHeight},
                           .anchor = anchor::Bottom,
@@ -74,13 +54,13 @@ Object& BuildDeviceRecoverSelectDialog(Object& parent) {
                             .size = {2 * kSideSize.x + kSideGap, kSideSize.y + 20},
                             .anchor = anchor::Top,
                             .spacing = kSideGap});
-  const Side cloud = AddSide(sides, "goCloud", "cloud", "BackupCloudSide");
+  const Side cloud = AddSide(sides, "goCloud", true);
   select.m_textCloudCoins = cloud.coins;
   select.m_textCloudRank = cloud.rank;
   select.m_buttonCloudUse = cloud.use;
   select.m_buttonCloudUse->object().SetName("buttonCloudUse");
   select.m_imageCloudMark = cloud.mark;
-  const Side local = AddSide(sides, "goLocal", "backup/phone", "BackupLocalSide");
+  const Side local = AddSide(sides, "goLocal", false);
   select.m_textLocalCoins = local.coins;
   select.m_textLocalRank = local.rank;
   select.m_buttonLocalUse = local.use;

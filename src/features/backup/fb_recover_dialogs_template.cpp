@@ -1,4 +1,5 @@
 #include "features/backup/fb_recover_dialogs.h"
+#include "features/backup/summary_card.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -48,30 +49,6 @@ Object& AddExplanation(Object& body) {
   return card;
 }
 
-// Compares the two sides in one card: where, level, coins.
-void AddSide(Object& row, const char* name, const char* picture, const char* title, Ref<Text>& rank,
-             Ref<Text>& coins) {
-  Object& card = kit::Card(row, name, {.size = {380, 380}});
-  kit::Picture(card, picture, {.at = {0, -20}, .size = {130, 110}, .anchor = anchor::Top});
-  kit::Label(card, "textSide",
-             {.at = {0, -140},
-              .size = {340, 56},
-              .anchor = anchor::Top,
-              .term = title,
-              .fontSize = kit::font::Heading});
-  rank = kit::Label(
-      card, "textRank",
-      {.at = {0, -205}, .size = {340, 52}, .anchor = anchor::Top, .color = color::SoftInk});
-  Object& amount =
-      kit::Row(card, "coins", {.at = {0, 30}, .size = {340, 64}, .anchor = anchor::Bottom});
-  kit::Picture(amount, "coin", {.size = {56, 56}});
-  coins = kit::Label(amount, "textCoins",
-                     {.size = {220, 60},
-                      .fontSize = kit::font::Heading,
-                      .color = color::Amber,
-                      .align = kit::Align::Left});
-}
-
 }  // namespace
 
 Object& BuildFBRecoverSelectDialog(Object& parent) {
@@ -114,10 +91,13 @@ Object& BuildFBRecoverConfirmDialog(Object& parent) {
   Object& sides =
       kit::Row(dialog.body, "sides",
                {.at = {0, -260}, .size = {800, 400}, .anchor = anchor::Top, .spacing = 40});
-  AddSide(sides, "goCloud", "cloud", "BackupCloudSide", confirm.m_textCloudRank,
-          confirm.m_textCloudCoins);
-  AddSide(sides, "goLocal", "backup/phone", "BackupLocalSide", confirm.m_textLocalRank,
-          confirm.m_textLocalCoins);
+  constexpr Vec2 kSideSize{380, 380};
+  const SummaryCard cloud = AddSummaryCard(sides, "goCloud", true, kSideSize);
+  confirm.m_textCloudRank = cloud.rank;
+  confirm.m_textCloudCoins = cloud.coins;
+  const SummaryCard local = AddSummaryCard(sides, "goLocal", false, kSideSize);
+  confirm.m_textLocalRank = local.rank;
+  confirm.m_textLocalCoins = local.coins;
   confirm.m_buttonConfirm =
       kit::Button(dialog.actions, "buttonConfirm",
                   {.size = {440, space::ButtonHeight}, .label = "Confirm", .style = kit::Golden});
