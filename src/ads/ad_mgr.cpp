@@ -1,5 +1,6 @@
 #include "ads/ad_mgr.h"
 
+#include "features/tasks/tasks_mgr.h"
 #include "framework/defines/common_data_mgr.h"
 #include "framework/loc.h"
 #include "framework/timer/timer.h"
@@ -8,7 +9,6 @@
 #include "platform/zv_cb.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/ui_mgr.h"
-#include "features/tasks/tasks_mgr.h"
 
 namespace {
 

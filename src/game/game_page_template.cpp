@@ -57,7 +57,8 @@ Object& BuildGameStatusBar(Object& parent) {
   bar.m_textTime = AddReading(pill, "Time", "textTime", 0);
   bar.m_textTime->SetText("00:00");
   bar.m_textMoves = AddReading(pill, "Moves", "textMoves", kColumnWidth + 20);
-  BuildButtonDaily(container, {.at = {-36, -kStripTop - 12}, .size = {126, 126}, .anchor = anchor::TopRight});
+  BuildButtonDaily(container,
+                   {.at = {-36, -kStripTop - 12}, .size = {126, 126}, .anchor = anchor::TopRight});
 
   Object& testInfo =
       kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});

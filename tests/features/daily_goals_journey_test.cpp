@@ -14,12 +14,15 @@ constexpr char kDayMark[] = "Public_Task_PreDay";
 
 class DailyGoalsJourney : public FeatureJourney {
  protected:
-  static TaskDailyGoals::Goal& goal(GoalType type) { return *TaskDailyGoals::S()->GetDailyGoalByType(type); }
+  static TaskDailyGoals::Goal& goal(GoalType type) {
+    return *TaskDailyGoals::S()->GetDailyGoalByType(type);
+  }
   int coins() { return PrefInt("Player_coins"); }
   // Stores today's day mark, so that the first start keeps a preset record.
   void MarkTodaySeen() {
     const auto midnight = floor<days>(m_options.now);
-    PresetPref(kDayMark, static_cast<int>(duration_cast<seconds>(midnight.time_since_epoch()).count()));
+    PresetPref(kDayMark,
+               static_cast<int>(duration_cast<seconds>(midnight.time_since_epoch()).count()));
   }
 };
 
@@ -130,13 +133,14 @@ TEST_P(DailyGoalsDayTurn, TheGoalsRenewAtMidnightAndTheNoticeFliesIn) {
   EXPECT_EQ(PrefText(kProgress), "1-1-0,2-0-0,3-1-0") << "the new day's win counts once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calendar, DailyGoalsDayTurn,
-    testing::Values(
-        DayTurn{"month_end", "UTC", sys_days{March / 31 / 2026} + 23h + 50min, 20min},
-        DayTurn{"year_end", "America/New_York", sys_days{January / 1 / 2027} + 4h + 30min, 1h},
-        DayTurn{"daylight_saving", "Europe/Berlin", sys_days{March / 28 / 2026} + 22h + 30min, 2h}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calendar, DailyGoalsDayTurn,
+                         testing::Values(DayTurn{"month_end", "UTC",
+                                                 sys_days{March / 31 / 2026} + 23h + 50min, 20min},
+                                         DayTurn{"year_end", "America/New_York",
+                                                 sys_days{January / 1 / 2027} + 4h + 30min, 1h},
+                                         DayTurn{"daylight_saving", "Europe/Berlin",
+                                                 sys_days{March / 28 / 2026} + 22h + 30min, 2h}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyGoalsJourney, TheSameDayOnAnotherClockKeepsTheGoals) {
   LaunchToTable();
@@ -169,8 +173,9 @@ TEST_P(DailyGoalsStoredRecord, ReadsWhatItCanAndResetsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, DailyGoalsStoredRecord,
-    testing::Values(StoredRecord{"1-3-1,2-0-0,3-1-0", "1-2-1,2-0-0,3-1-0"},  // Finished at its value.
-                    StoredRecord{"2-1-0,2-5", "1-0-0,2-0-0,3-0-0"},          // Two parts reset.
+    testing::Values(StoredRecord{"1-3-1,2-0-0,3-1-0",
+                                 "1-2-1,2-0-0,3-1-0"},               // Finished at its value.
+                    StoredRecord{"2-1-0,2-5", "1-0-0,2-0-0,3-0-0"},  // Two parts reset.
                     StoredRecord{"x-1-1,9-1-1,1-1-0", "1-1-0,2-0-0,3-0-0"},  // Unknown ids skipped.
                     StoredRecord{"1-abc-1,3-2-7", "1-0-0,2-0-0,3-2-0"},      // Claimed only as 1.
                     StoredRecord{",,,", "1-0-0,2-0-0,3-0-0"}));

@@ -4,13 +4,13 @@
 
 #include "ads/ad_mgr.h"
 #include "engine/ui/layout.h"
+#include "features/daily_goals/task_daily_goals.h"
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/sfx_mgr.h"
 #include "platform/records/ta_data.h"
 #include "profile/player.h"
 #include "ui/ui_mgr.h"
-#include "features/daily_goals/task_daily_goals.h"
 
 namespace {
 

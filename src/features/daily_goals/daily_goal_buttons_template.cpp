@@ -15,16 +15,23 @@ ButtonDaily& BuildButtonDaily(Object& parent, const kit::Place& place) {
   const Vec2 size = place.size;
   kit::Picture(face, "round_blue", {.size = size});
   kit::Picture(face, "goals", {.size = size * 0.62f});
-  Image& ring = kit::Picture(face, "ring", {.size = size * 1.08f, .color = color::Gold, .name = "imageProgressBar"});
+  Image& ring = kit::Picture(
+      face, "ring", {.size = size * 1.08f, .color = color::Gold, .name = "imageProgressBar"});
   ring.SetFill(Image::Fill::Clockwise);
   ring.SetFillAmount(0);
-  Object& check = kit::Picture(face, "tick", {.at = {size.x * 0.36f, -size.y * 0.34f}, .size = size * 0.42f,
-                                              .name = "trCheck"})
-                      .object();
-  Object& pill = kit::Panel(face, "count", {.at = {0, -size.y * 0.4f}, .size = {size.x * 0.7f, 38},
-                                           .color = color::Navy, .radius = 19})
+  Object& check =
+      kit::Picture(
+          face, "tick",
+          {.at = {size.x * 0.36f, -size.y * 0.34f}, .size = size * 0.42f, .name = "trCheck"})
+          .object();
+  Object& pill = kit::Panel(face, "count",
+                            {.at = {0, -size.y * 0.4f},
+                             .size = {size.x * 0.7f, 38},
+                             .color = color::Navy,
+                             .radius = 19})
                      .object();
-  daily.m_textCount = kit::Label(pill, "textCount", {.fontSize = kit::font::Caption - 4, .color = color::White});
+  daily.m_textCount =
+      kit::Label(pill, "textCount", {.fontSize = kit::font::Caption - 4, .color = color::White});
   daily.m_imageProgressBar = ring;
   daily.m_button = button;
   daily.m_trCheck = check;
@@ -33,22 +40,30 @@ ButtonDaily& BuildButtonDaily(Object& parent, const kit::Place& place) {
 
 // A tile of the home menu: the goals' picture, a tick per goal and the count.
 ButtonDailyGoal& BuildButtonDailyGoal(Object& parent, const kit::Place& place) {
-  engine::Button& button = kit::Tile(parent, "buttonDailyGoals", {.at = place.at, .size = place.size,
-                                                                   .anchor = place.anchor,
-                                                                   .picture = "goals",
-                                                                   .label = "Daily Goals"});
+  engine::Button& button = kit::Tile(parent, "buttonDailyGoals",
+                                     {.at = place.at,
+                                      .size = place.size,
+                                      .anchor = place.anchor,
+                                      .picture = "goals",
+                                      .label = "Daily Goals"});
   Object& face = kit::FaceOf(button);
   auto& goals = button.object().Add<ButtonDailyGoal>();
   goals.m_buttonGoal = button;
   goals.m_imageIcon = face.Find("card/goals");
   goals.m_imageNewtag = kit::Badge(face, "imageNewtag");
-  Object& ticks = kit::Row(face, "goChecklist", {.at = {0, 20}, .size = {place.size.x, 36}, .anchor = anchor::Top,
-                                                 .spacing = 6});
+  Object& ticks =
+      kit::Row(face, "goChecklist",
+               {.at = {0, 20}, .size = {place.size.x, 36}, .anchor = anchor::Top, .spacing = 6});
   for (int i = 0; i < 3; ++i) {
-    goals.m_goChecklist[i] = kit::Picture(ticks, "tick", {.size = {36, 36}, .name = "goChecklist" + std::to_string(i)})
-                                 .object();
+    goals.m_goChecklist[i] =
+        kit::Picture(ticks, "tick", {.size = {36, 36}, .name = "goChecklist" + std::to_string(i)})
+            .object();
   }
-  goals.m_textCout = kit::Label(face, "textCout", {.at = {-14, 14}, .size = {80, 40}, .anchor = anchor::TopRight,
-                                                  .fontSize = kit::font::Caption, .color = color::SoftInk});
+  goals.m_textCout = kit::Label(face, "textCout",
+                                {.at = {-14, 14},
+                                 .size = {80, 40},
+                                 .anchor = anchor::TopRight,
+                                 .fontSize = kit::font::Caption,
+                                 .color = color::SoftInk});
   return goals;
 }

@@ -49,8 +49,7 @@ void RefreshGoalButtons() {
 
 // A goal row.
 
-void DailyGoalCell::SetCellData(DailyGoalType eDailyGoalType, bool isAutoOpen,
-                                bool isFinishTask) {
+void DailyGoalCell::SetCellData(DailyGoalType eDailyGoalType, bool isAutoOpen, bool isFinishTask) {
   m_eDailyGoalType = eDailyGoalType;
   const TaskDailyGoals::Goal* goal = task().GetDailyGoalByType(eDailyGoalType);
   if (!goal) return;
@@ -82,8 +81,7 @@ void DailyGoalCell::OnClickGo() {
       return CloseGoalsAndHome();
     case DailyGoalType::PlayOrWatchVideo:
       if (!ADMgr::S().ShowVideoAD(AdId::DailyGoalVideo, false)) return StartNewDeal();
-      ADMgr::S().AddRewardVideoListener(AdId::DailyGoalVideo, this,
-                                        &DailyGoalCell::OnVideoDismiss);
+      ADMgr::S().AddRewardVideoListener(AdId::DailyGoalVideo, this, &DailyGoalCell::OnVideoDismiss);
       return;
     case DailyGoalType::None:
       return;
@@ -129,14 +127,15 @@ void DailyGoalCell::DoCellClaimBonusAnimation(
               .SetOwner(*this)
               .OnComplete([this, arrived] {
                 tween::Scale(*m_goExpReward, 0, kExpShrinkSeconds);
-                TokensFlyEffect::Show({.textType = TokensFlyEffect::TextType::TASK,
-                                       .tokensNum = kExpTokens,
-                                       .tokenSprite = m_spriteExp,
-                                       .startPosition = m_imageTaskRewardIcon->object().WorldPosition(),
-                                       .endPosition = topBarExpImage->WorldPosition(),
-                                       .endLayoutRectSize = topBarExpImage->Size(),
-                                       .bShowText = true,
-                                       .tokenArrivedCallback = arrived});
+                TokensFlyEffect::Show(
+                    {.textType = TokensFlyEffect::TextType::TASK,
+                     .tokensNum = kExpTokens,
+                     .tokenSprite = m_spriteExp,
+                     .startPosition = m_imageTaskRewardIcon->object().WorldPosition(),
+                     .endPosition = topBarExpImage->WorldPosition(),
+                     .endLayoutRectSize = topBarExpImage->Size(),
+                     .bShowText = true,
+                     .tokenArrivedCallback = arrived});
               });
         });
   });
@@ -180,12 +179,11 @@ void DailyGoalDialog::Update() {
   if (!m_textRenewal) return;
   using namespace std::chrono;
   const engine::LocalDay tomorrow = engine::Clock::Today() + days{1};
-  const auto left = duration_cast<seconds>(
-      engine::Clock::ToInstant(engine::LocalTime{tomorrow}) - engine::Clock::Now());
+  const auto left = duration_cast<seconds>(engine::Clock::ToInstant(engine::LocalTime{tomorrow}) -
+                                           engine::Clock::Now());
   const long total = std::max<long>(0, static_cast<long>(left.count()));
-  m_textRenewal->SetText(
-      Loc::Format("NewGoalsIn", fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60,
-                                            total % 60)));
+  m_textRenewal->SetText(Loc::Format(
+      "NewGoalsIn", fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60)));
 }
 
 Object& DailyGoalDialog::BoxPart(int box, const char* part) const {
@@ -259,9 +257,8 @@ void DailyGoalDialog::OnExpArrived(float remainDuration) {
   SFXMgr::S().Effect(EffectSound::AddDailyGoalExp);
   const float from = m_sliderActive->Value();
   const float to = GoalShare(m_finishCount + m_animationIndex + 1);
-  tween::Value(*this, from, to, 2 * remainDuration, [this](float v) {
-    m_sliderActive->SetValue(v);
-  });
+  tween::Value(*this, from, to, 2 * remainDuration,
+               [this](float v) { m_sliderActive->SetValue(v); });
   const int box = std::min(m_finishCount + m_animationIndex, kBoxCount - 1);
   tween::Tint(BoxImage(box, "ImageBox"), engine::kWhite, kBoxWhitenSeconds);
   tween::Tint(BoxImage(box, "ImageBoxClose"), engine::kWhite, kBoxWhitenSeconds)

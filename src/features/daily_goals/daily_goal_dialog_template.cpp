@@ -29,7 +29,8 @@ void AddBox(Object& row, DailyGoalDialog& dialog, int i) {
 
 // The day's bar with the token it fills from, and the three chests it opens.
 void AddHead(Object& body, DailyGoalDialog& dialog) {
-  Object& head = kit::Card(body, "head", {.at = {0, 0}, .size = {kWidth, kHeadHeight}, .anchor = anchor::Top});
+  Object& head =
+      kit::Card(body, "head", {.at = {0, 0}, .size = {kWidth, kHeadHeight}, .anchor = anchor::Top});
   kit::Label(head, "textHint",
              {.at = {space::Margin, -space::Gap},
               .size = {kWidth - 2 * space::Margin, 52},
@@ -38,15 +39,17 @@ void AddHead(Object& body, DailyGoalDialog& dialog) {
               .color = color::SoftInk,
               .align = kit::Align::Left});
   dialog.m_imageTopExp = kit::Picture(head, "features/goal_token",
-                                      {.at = {space::Margin, 60}, .size = {72, 72},
-                                       .anchor = anchor::Left, .name = "imageTopExp"})
+                                      {.at = {space::Margin, 60},
+                                       .size = {72, 72},
+                                       .anchor = anchor::Left,
+                                       .name = "imageTopExp"})
                              .object();
-  dialog.m_sliderActive = kit::ProgressBar(head, "sliderActive",
-                                           {.at = {120, 60}, .size = {kWidth - 170, 40},
-                                            .anchor = anchor::Left, .color = color::Gold});
-  Object& boxes = kit::Row(head, "goRewardBoxs",
-                           {.at = {0, space::Tight}, .size = {kWidth, kBox.y},
-                            .anchor = anchor::Bottom, .spacing = 90});
+  dialog.m_sliderActive = kit::ProgressBar(
+      head, "sliderActive",
+      {.at = {120, 60}, .size = {kWidth - 170, 40}, .anchor = anchor::Left, .color = color::Gold});
+  Object& boxes = kit::Row(
+      head, "goRewardBoxs",
+      {.at = {0, space::Tight}, .size = {kWidth, kBox.y}, .anchor = anchor::Bottom, .spacing = 90});
   for (int i = 0; i < DailyGoalDialog::kBoxCount; ++i) AddBox(boxes, dialog, i);
 }
 
@@ -55,40 +58,61 @@ Object& BuildGoalRow(Object& parent) {
   auto& cell = row.Add<DailyGoalCell>();
   cell.m_cellBgImage = kit::Panel(row, "cellBgImage", {.color = color::Sun}).object();
 
-  cell.m_imageTaskRewardIcon = kit::Picture(row, "coin", {.at = {space::Margin, 26}, .size = {96, 96},
-                                                          .anchor = anchor::Left, .name = "imageTaskRewardIcon"});
+  cell.m_imageTaskRewardIcon = kit::Picture(row, "coin",
+                                            {.at = {space::Margin, 26},
+                                             .size = {96, 96},
+                                             .anchor = anchor::Left,
+                                             .name = "imageTaskRewardIcon"});
   cell.m_textTaskReward = kit::Label(row, "textTaskReward",
-                                     {.at = {space::Margin - 12, -58}, .size = {120, 48},
-                                      .anchor = anchor::Left, .fontSize = kit::font::Body,
-                                      .color = color::Amber, .lettering = kit::Lettering::Raised});
+                                     {.at = {space::Margin - 12, -58},
+                                      .size = {120, 48},
+                                      .anchor = anchor::Left,
+                                      .fontSize = kit::font::Body,
+                                      .color = color::Amber,
+                                      .lettering = kit::Lettering::Raised});
 
   constexpr float kMiddle = 180;
   constexpr float kMiddleWidth = 380;
   cell.m_textTaskContent = kit::Label(row, "textTaskContent",
-                                      {.at = {kMiddle, 36}, .size = {kMiddleWidth, 64},
-                                       .anchor = anchor::Left, .fontSize = kit::font::Heading - 4,
+                                      {.at = {kMiddle, 36},
+                                       .size = {kMiddleWidth, 64},
+                                       .anchor = anchor::Left,
+                                       .fontSize = kit::font::Heading - 4,
                                        .align = kit::Align::Left});
   cell.m_sliderTaskCondition = kit::ProgressBar(row, "sliderTaskCondition",
-                                                {.at = {kMiddle, -40}, .size = {kMiddleWidth, 46},
-                                                 .anchor = anchor::Left, .captionName = "textTaskCondition"});
+                                                {.at = {kMiddle, -40},
+                                                 .size = {kMiddleWidth, 46},
+                                                 .anchor = anchor::Left,
+                                                 .captionName = "textTaskCondition"});
   cell.m_textTaskCondition = kit::CaptionOf(*cell.m_sliderTaskCondition);
 
-  Object& exp = kit::Row(row, "goExpReward", {.at = {-space::Margin, 62}, .size = {200, 44},
-                                              .anchor = anchor::Right, .spacing = 4,
-                                              .alignment = anchor::Right});
-  kit::Label(exp, "textExp", {.size = {90, 44}, .text = "+100", .fontSize = kit::font::Caption,
-                              .color = color::SoftInk, .align = kit::Align::Right});
+  Object& exp = kit::Row(row, "goExpReward",
+                         {.at = {-space::Margin, 62},
+                          .size = {200, 44},
+                          .anchor = anchor::Right,
+                          .spacing = 4,
+                          .alignment = anchor::Right});
+  kit::Label(exp, "textExp",
+             {.size = {90, 44},
+              .text = "+100",
+              .fontSize = kit::font::Caption,
+              .color = color::SoftInk,
+              .align = kit::Align::Right});
   kit::Picture(exp, "features/goal_token", {.size = {40, 40}});
   cell.m_goExpReward = exp;
   cell.m_spriteExp = kit::PictureSprite("features/goal_token");
 
-  cell.m_buttonGo = kit::Button(row, "buttonGo", {.at = {-space::Margin, -22}, .size = {200, 104},
-                                                  .anchor = anchor::Right, .label = "Go",
-                                                  .style = kit::Secondary});
-  cell.m_imageFinish = kit::Picture(row, "features/goal_stamp", {.at = {-space::Margin - 10, -8},
-                                                                 .size = {150, 150},
-                                                                 .anchor = anchor::Right,
-                                                                 .name = "imageFinish"})
+  cell.m_buttonGo = kit::Button(row, "buttonGo",
+                                {.at = {-space::Margin, -22},
+                                 .size = {200, 104},
+                                 .anchor = anchor::Right,
+                                 .label = "Go",
+                                 .style = kit::Secondary});
+  cell.m_imageFinish = kit::Picture(row, "features/goal_stamp",
+                                    {.at = {-space::Margin - 10, -8},
+                                     .size = {150, 150},
+                                     .anchor = anchor::Right,
+                                     .name = "imageFinish"})
                            .object();
   row.SetActive(false);
   return row;
@@ -101,14 +125,18 @@ Object& BuildDailyGoalDialog(Object& parent) {
   auto& goals = dialog.root.Add<DailyGoalDialog>();
   goals.m_buttonClose = dialog.close;
   AddHead(dialog.body, goals);
-  goals.m_goTaskCellContent =
-      kit::Column(dialog.body, "goTaskCellContent",
-                  {.at = {0, -kHeadHeight - space::Gap}, .size = {kWidth, 3 * kRowHeight + 2 * space::Gap},
-                   .anchor = anchor::Top, .spacing = space::Gap, .alignment = anchor::Top});
+  goals.m_goTaskCellContent = kit::Column(dialog.body, "goTaskCellContent",
+                                          {.at = {0, -kHeadHeight - space::Gap},
+                                           .size = {kWidth, 3 * kRowHeight + 2 * space::Gap},
+                                           .anchor = anchor::Top,
+                                           .spacing = space::Gap,
+                                           .alignment = anchor::Top});
   goals.m_goTaskCell = BuildGoalRow;
   goals.m_textRenewal = kit::Label(dialog.body, "textRenewal",
-                                   {.at = {0, space::Tight}, .size = {kWidth, 56},
-                                    .anchor = anchor::Bottom, .fontSize = kit::font::Small,
+                                   {.at = {0, space::Tight},
+                                    .size = {kWidth, 56},
+                                    .anchor = anchor::Bottom,
+                                    .fontSize = kit::font::Small,
                                     .color = color::SoftInk});
   return dialog.root;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cardgame/spider/rules/round.h"
 #include "engine/core/strings.h"
 #include "features/daily_goals/daily_goal_dialog.h"
 #include "features/daily_goals/daily_goal_notification.h"
@@ -9,7 +10,6 @@
 #include "framework/events/messages.h"
 #include "framework/resources/res_mgr.h"
 #include "game/game_mgr.h"
-#include "cardgame/spider/rules/round.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
 #include "ui/queues/notification_mgr.h"
@@ -139,7 +139,9 @@ void TaskDailyGoals::ShowNotification() {
   if (DataMgr::S().player().days() == 0) return;
   NotificationMgr::S().SetNotification(
       NotificationID::DailyGoals, [this] { return hasShowNotification(); },
-      [](engine::Action finished) { DailyGoalNotification::Show(std::move(finished), kNoticeDelay); });
+      [](engine::Action finished) {
+        DailyGoalNotification::Show(std::move(finished), kNoticeDelay);
+      });
 }
 
 bool TaskDailyGoals::hasShowNotification() const {

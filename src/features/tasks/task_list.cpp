@@ -1,15 +1,15 @@
 #include "features/tasks/task_list.h"
 
 #include "features/backup/task_backup.h"
+#include "features/daily_goals/task_daily_goals.h"
+#include "features/guide/task_guide.h"
+#include "features/guide/task_guide_suit.h"
 #include "features/language/task_language_setting.h"
 #include "features/rate/task_rate.h"
 #include "features/reminders/task_idle_push.h"
 #include "features/reminders/task_night_push.h"
 #include "features/reminders/task_noon_push.h"
 #include "features/update_bonus/task_update_bonus.h"
-#include "features/daily_goals/task_daily_goals.h"
-#include "features/guide/task_guide.h"
-#include "features/guide/task_guide_suit.h"
 
 // The order is fixed: DailySign, Rate, UpdateChecker, UpdateBonus, IdlePush, LanguageSetting,
 // Backup, NightPush, NoonPush, StarChest, DailyGoals, Guide, DailyChallenge, GuideSuit. Each task
