@@ -38,16 +38,16 @@ void GuideButton::Listen(Action onTap) {
   Unlisten();
   m_listening = true;
   if (auto toggle = object().Get<engine::Toggle>()) {
-    toggle->onValueChanged.Add(this, [onTap](bool) { onTap(); });
+    toggle->onValueChanged.Add(&m_listener, [onTap](bool) { onTap(); });
   } else if (auto button = object().Get<Button>()) {
-    button->onClick.Add(this, std::move(onTap));
+    button->onClick.Add(&m_listener, std::move(onTap));
   }
 }
 
 void GuideButton::Unlisten() {
   if (!std::exchange(m_listening, false)) return;
-  if (auto toggle = object().Get<engine::Toggle>()) toggle->onValueChanged.RemoveAll(this);
-  if (auto button = object().Get<Button>()) button->onClick.RemoveAll(this);
+  if (auto toggle = object().Get<engine::Toggle>()) toggle->onValueChanged.RemoveAll(&m_listener);
+  if (auto button = object().Get<Button>()) button->onClick.RemoveAll(&m_listener);
 }
 
 void GuideButton::ShowFreeGuide(Action clickCallback) {

@@ -43,6 +43,9 @@ class GuideButton : public Component {
 
   Action m_clickCallback;
   Ref<Object> m_tfGuideEffect;
+  // Owns the tap handler. Unlike the component, it lives until the end of the frame, so the tap
+  // is heard even when the button's own action closes the screen it is on.
+  engine::Owner m_listener;
   bool m_listening = false;
 };
 

@@ -2,6 +2,7 @@
 #include "features/guide/guide_button.h"
 #include "features/guide/guide_dialog.h"
 #include "features/guide/task_guide.h"
+#include "game/magic_wand_dialog.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
 #include "store/bag/bag_cells.h"
@@ -91,6 +92,17 @@ TEST_F(GuideTest, AFreeGuidePointsAtItsButtonUntilTappedOnce) {
   Guide().CheckAndShowSingleTimeGuide("Magic", 0, false);
   RunFrames(2);
   EXPECT_FALSE(wand.HasFreeGuide());
+}
+
+TEST_F(GuideTest, TheWandsFirstOpeningPointsAtItsFreeUse) {
+  MagicWandDialog::Show(false, {});
+  WaitUntilOpen("MagicWandDialog");
+  Wait(0.6);
+  EXPECT_TRUE(Exists("MagicWandDialog/buttonUse/GuideEffect"));
+  Shot("guide_magic");
+  TapWhenReady("MagicWandDialog/buttonUse");
+  RunFrames(2);
+  EXPECT_EQ(Step("Magic"), -1);
 }
 
 TEST_F(GuideTest, AFreeGuideWithoutItsButtonStaysPending) {
