@@ -24,6 +24,7 @@
 #include "platform/zv_cb.h"
 #include "profile/game_info.h"
 #include "profile/player.h"
+#include "store/themes/theme.h"
 #include "ui/dialogs/control_block.h"
 #include "ui/queues/notification_mgr.h"
 #include "ui/ui_mgr.h"
@@ -229,7 +230,9 @@ void GamePage::AnimationFinishedCallback(const std::string& tag) {
       UIMgr::S().AddCoins(-price, {}, nullptr, true);
     }
   } else if (tag == tags::kEndWin) {
+    // The bought win animation has played once.
     CardGame::DataMgr::S().SetSpecifiedAnimationIndex(-1);
+    DataMgr::S().theme().ClearSpecifiedWinAnimation();
   }
   ControlBlock::Hide();
 }

@@ -1,9 +1,8 @@
 #include "game/loading_scene.h"
 
-#include <fmt/format.h>
-
 #include "engine/app.h"
 #include "framework/events/event_system.h"
+#include "framework/json/json_writer.h"
 #include "framework/logging/debug_logger.h"
 #include "framework/prefs/player_prefs_mgr.h"
 #include "game/game_mgr.h"
@@ -33,7 +32,7 @@ constexpr int kNewPlayerWins = 1;
 std::string DeviceExtra() {
   if (DataMgr::S().player().totalWinCount() > kNewPlayerWins) return {};
   const auto& device = engine::App::Device();
-  return fmt::format(R"({{"os_info":"{}","os_type":"{}"}})", device.operatingSystem, device.model);
+  return JsonObject{{"os_info", device.operatingSystem}, {"os_type", device.model}}.ToJson();
 }
 
 }  // namespace

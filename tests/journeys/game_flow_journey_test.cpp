@@ -153,12 +153,15 @@ TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {
   EXPECT_FALSE(GameMgr::S()->isResumedRound());
 }
 
+// A win animation that was bought plays at the next win, and only then.
 TEST_F(GameFlowJourney, AnAcceptedAutoCompletionWinsTheDeal) {
+  PresetPref("Theme_forcedWinAnimation", 1);
   LaunchToTable();
   PlayToWin(true);
   LeaveTheWin();
   EXPECT_EQ(PrefInt("Player_totalWinCount"), 1);
   EXPECT_EQ(PrefInt("Player_coins"), 25);
+  EXPECT_EQ(Pref<int>("Theme_forcedWinAnimation"), -1);
 }
 
 TEST_F(GameFlowJourney, QuitInMidDealAndResume) {

@@ -44,6 +44,22 @@ TEST_P(ConsentJourney, TheGameLoadsOnlyOnceConsentIsGiven) {
 
 INSTANTIATE_TEST_SUITE_P(AgreedOrDeclined, ConsentJourney, testing::Bool());
 
+// Statistics hear of the device only from a player with at most one win.
+TEST_F(StartUpJourney, TheStatisticsStartCarriesTheDeviceForANewPlayer) {
+  for (const auto& [wins, withDevice] : {std::pair{1, true}, std::pair{2, false}}) {
+    SCOPED_TRACE(wins);
+    PresetPref("Player_totalWinCount", wins);
+    Launch();
+    Wait(3);
+    const auto starts = Calls("startV2");
+    ASSERT_EQ(starts.size(), 1u);
+    const std::string extra = std::get<std::string>(starts[0].args.at(4));
+    EXPECT_EQ(extra.find(R"("os_info":)") != std::string::npos, withDevice) << extra;
+    EXPECT_EQ(extra.empty(), !withDevice);
+    Quit();
+  }
+}
+
 TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
   Launch();
   Wait(3);
