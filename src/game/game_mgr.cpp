@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/input.h"
 #include "features/backup/task_backup.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "features/tasks/tasks_mgr.h"
 #include "framework/defines/game_defines.h"
 #include "framework/prefs/player_prefs_mgr.h"
@@ -383,8 +384,12 @@ void GameMgr::OnApplicationPause(bool paused) {
 
 void GameMgr::OnReturnFromBackground(double secondsAway) {
   constexpr double kPauseAfterSeconds = 1;
+  constexpr double kChallengeNoticeAfterSeconds = 5;
   if (secondsAway > kPauseAfterSeconds && !ADMgr::S().GetAdIsPresenting() && !KVJni::IsIAPNoAD()) {
     PausePanel::Show(PausePanel::PanelType::Pause);
+  }
+  if (secondsAway > kChallengeNoticeAfterSeconds && m_currentRound) {
+    if (auto* challenge = TaskDailyChallenge::S()) challenge->ShowNotification();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "ads/ad_mgr.h"
 #include "cardgame/data/data_mgr.h"
 #include "engine/ui/input.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "features/daily_goals/task_daily_goals.h"
 #include "features/tasks/tasks_mgr.h"
 #include "framework/events/event_system.h"
@@ -153,6 +154,7 @@ void GamePage::StartGame() {
   const bool resumed = game.isResumedRound();
   table().ShowGame(!resumed);
   if (resumed) StartRoutine(ShowGameToolBar());
+  if (auto* challenge = TaskDailyChallenge::S()) challenge->ShowNotification();
 }
 
 Routine GamePage::ShowGameToolBar() {

@@ -1,4 +1,6 @@
 #include "features/daily_goals/daily_goal_buttons.h"
+#include "features/flip_card/flip_card_dialog.h"
+#include "features/lucky_spin/button_spin.h"
 #include "game/dev/test_dialog.h"
 #include "game/game_control_bar.h"
 #include "game/game_page.h"
@@ -94,5 +96,14 @@ Object& BuildGamePage(Object& parent) {
   page.m_gameStatusBar = BuildGameStatusBar(root).Get<GameStatusBar>();
   page.m_gameControlBar = BuildGameControlBar(root).Get<GameControlBar>();
   page.m_topBar = BuildTopBar(root, false).Get<TopBar>();
+  // The flip cards and the in-game spin wait above the control bar's right end while their ads are
+  // ready.
+  Object& spin = kit::Row(root, "spinSlot",
+                          {.at = {-24, 370},
+                           .size = {400, 180},
+                           .anchor = anchor::BottomRight,
+                           .alignment = anchor::Right});
+  BuildButtonFlipCard(spin, ButtonFlipCard::Position::Game);
+  BuildButtonSpin(spin, ButtonSpin::Position::Game);
   return root;
 }

@@ -2,6 +2,7 @@
 
 #include "cardgame/data/data_mgr.h"
 #include "engine/ui/canvas.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "framework/events/event_system.h"
 #include "game/game_mgr.h"
 #include "game/magic_wand_effect.h"
@@ -57,7 +58,7 @@ void GameScene::Awake() {
 // A stored deal that cannot be resumed has been dropped by then, and a new one is dealt.
 void GameScene::Start() {
   GameMgr& game = *GameMgr::S();
-  if (!game.HasSave() || !game.ResumeGame()) game.StartGradedGame();
+  if (!game.HasSave() || !game.ResumeGame()) StartGradedGame();
   UIMgr::S().PushUIPage(UIPageName::GamePage, true);
 }
 
@@ -69,13 +70,19 @@ void GameScene::OnDestroy() {
   events.UnRegister(DatasChangedMessage::RefreshSettings, this, &GameScene::OnRefreshSettings);
 }
 
-void GameScene::OnStartNewGame(int, const Korva::EventArgs&) {
+// A challenge left before its first move is over too, so that no ordinary win can earn its medal.
+void GameScene::StartGradedGame() {
+  if (auto* challenge = TaskDailyChallenge::S()) challenge->SetPlayingChallenge(nullptr);
   GameMgr::S()->StartGradedGame();
+}
+
+void GameScene::OnStartNewGame(int, const Korva::EventArgs&) {
+  StartGradedGame();
   UIMgr::S().ReplaceUIPage(UIPageName::GamePage, true);
 }
 
 void GameScene::OnResumeGame(int, const Korva::EventArgs&) {
-  if (!GameMgr::S()->ResumeGame()) GameMgr::S()->StartGradedGame();
+  if (!GameMgr::S()->ResumeGame()) StartGradedGame();
   UIMgr::S().ReplaceUIPage(UIPageName::GamePage, true);
 }
 

@@ -13,6 +13,7 @@ class GameScene : public Component {
   Ref<CardGame::Spider::SpiderTableCanvas> m_tableUI;
   Ref<Object> m_uiCanvas;
 
+  void StartGradedGame();
   void OnStartNewGame(int key, const Korva::EventArgs& param);
   void OnResumeGame(int key, const Korva::EventArgs& param);
   void OnRefreshTheme(int key, const Korva::EventArgs& param);

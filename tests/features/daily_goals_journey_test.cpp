@@ -3,6 +3,7 @@
 #include "features/daily_goals/daily_goal_buttons.h"
 #include "features/daily_goals/task_daily_goals.h"
 #include "features/feature_journey.h"
+#include "features/star_chest/task_star_chest.h"
 
 namespace {
 
@@ -36,6 +37,12 @@ TEST_F(DailyGoalsJourney, TwoWinsFinishTheWinGoalWhichPaysOnceAndSurvivesARestar
   EXPECT_EQ(PrefText(kProgress), "1-1-0,2-0-0,3-1-0");
 
   WinDeal();
+  // The second win fills the first star chest too; it comes first.
+  ASSERT_TRUE(IsOpen("StarChest"));
+  ClaimStarChest();
+  int chestCoins = 0;
+  for (const auto& reward : TaskStarChest::S()->GetRewardInfos()) chestCoins += reward.coins;
+  WaitUntil([&] { return IsOpen("DailyGoalDialog") || IsOpen("ResultDialog"); }, 20);
   ASSERT_TRUE(IsOpen("DailyGoalDialog")) << "the finished goal is claimed before the results";
   EXPECT_FALSE(IsOpen("ResultDialog"));
   Shot("daily_goal_claiming");
@@ -46,12 +53,12 @@ TEST_F(DailyGoalsJourney, TwoWinsFinishTheWinGoalWhichPaysOnceAndSurvivesARestar
   EXPECT_EQ(TextOf("DailyGoalRewardDialog/textPicReward"), "+50");
   EXPECT_EQ(CollectGoalChests(), 1);
   LeaveTheWin();
-  EXPECT_EQ(coins(), start + 2 * winCoins + 50);
+  EXPECT_EQ(coins(), start + 2 * winCoins + 50 + chestCoins);
   EXPECT_EQ(PrefText(kProgress), "1-2-1,2-0-0,3-2-0");
 
   RestartToTable();
   EXPECT_FALSE(IsOpen("DailyGoalDialog"));
-  EXPECT_EQ(coins(), start + 2 * winCoins + 50) << "paid once";
+  EXPECT_EQ(coins(), start + 2 * winCoins + 50 + chestCoins) << "paid once";
   EXPECT_TRUE(goal(GoalType::Play).isFinishedAndClaimed());
   EXPECT_EQ(TextOf("buttonDaily/textCount"), "1/3");
   TapWhenReady("buttonDaily");

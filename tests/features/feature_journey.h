@@ -30,21 +30,40 @@ class FeatureJourney : public GameTest {
         limit);
   }
 
-  // Wins the deal in play and leaves the best score and the level-up behind.
+  // Wins the deal in play, leaves the best score and the level-up behind, and stops at the first
+  // reward screen of the win, or at the results.
   void WinDeal() {
     TapWhenReady("buttonTestWin");
-    const auto after = [&] {
-      return IsOpen("ResultDialog") || IsOpen("DailyGoalDialog") ||
-             IsOpen("InGameDailyChallengeDialog");
-    };
-    WaitUntil([&] { return after() || IsOpen("LevelUpDialog"); }, 40);
+    WaitUntil([&] { return AtAWinScreen() || IsOpen("LevelUpDialog"); }, 40);
     if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
-    WaitUntil(after, 20);
+    WaitUntil([&] { return AtAWinScreen(); }, 20);
     RunFrames(2);
   }
-  // From whatever follows a win to the next deal.
+  bool AtAWinScreen() {
+    return IsOpen("ResultDialog") || IsOpen("DailyGoalDialog") ||
+           IsOpen("InGameDailyChallengeDialog") || IsOpen("StarChest");
+  }
+  // Claims a star chest that opened, and waits for its rewards to fly.
+  int ClaimStarChest() {
+    WaitUntil([&] { return IsTappable("StarChest/buttonClaim"); }, 20);
+    Tap("StarChest/buttonClaim");
+    WaitUntilClosed("StarChest");
+    return 1;
+  }
+  // From whatever follows a win to the next deal, through every reward on the way.
   void LeaveTheWin() {
-    WaitUntilOpen("ResultDialog", 60);
+    while (true) {
+      WaitUntil([&] { return AtAWinScreen(); }, 60);
+      if (IsOpen("InGameDailyChallengeDialog")) {
+        WaitUntilClosed("InGameDailyChallengeDialog", 20);
+      } else if (IsOpen("StarChest")) {
+        ClaimStarChest();
+      } else if (IsOpen("DailyGoalDialog")) {
+        CollectGoalChests();
+      } else {
+        break;
+      }
+    }
     // The results roll in before Done takes a tap.
     Wait(2);
     WaitUntil([&] { return IsTappable("ResultDialog/buttonDone"); }, 20);

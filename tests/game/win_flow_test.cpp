@@ -179,7 +179,7 @@ TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
   HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
   Wait(1);
   EXPECT_TRUE(Exists("HomeDialog/buttonBag"));
-  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest")) << "a feature still to come";
+  EXPECT_TRUE(Exists("HomeDialog/buttonFlipCard")) << "every feature now has its screen";
   TapWhenReady("HomeDialog/buttonTrophy");
   EXPECT_TRUE(IsOpen("TrophyDialog"));
   EXPECT_FALSE(IsOpen("HomeDialog")) << "the menu steps aside";

@@ -152,8 +152,13 @@ TEST_F(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
   OpenEach(
       pages, [&](UIPageName name) { ui.PushUIPage(name, false); },
       [&](UIPageName) { ui.PopUIPage(false); }, isOpen);
+  // The retention chest closes itself unless the game server has handed it a reward.
+  std::vector<UIDialogNameGroup> dialogs = Defines().m_allUIDialogs;
+  std::erase_if(dialogs, [](const UIDialogNameGroup& dialog) {
+    return dialog.name == UIDialogName::RetainChestDialog;
+  });
   OpenEach(
-      Defines().m_allUIDialogs, [&](UIDialogName name) { ui.OpenUIDialog(name); },
+      dialogs, [&](UIDialogName name) { ui.OpenUIDialog(name); },
       [&](UIDialogName name) { ui.CloseUIDialog(name); }, isOpen);
   OpenEach(
       Defines().m_allUINotifications, [&](UINotificationName name) { ui.OpenUINotification(name); },

@@ -32,7 +32,7 @@ void OpenGoals() {
 
 // The game page's button.
 
-void ButtonDaily::Awake() { s_instance = this; }
+void ButtonDaily::Awake() { *s_instance = this; }
 
 void ButtonDaily::Start() {
   m_button->onClick.Add(this, &ButtonDaily::OnClick);
@@ -78,24 +78,27 @@ void ButtonDaily::Animation(float endScale, Action callBack) {
 
 // The home menu's button.
 
-void ButtonDailyGoal::Awake() { s_instance = this; }
+void ButtonDailyGoal::Awake() { *s_instance = this; }
 
 void ButtonDailyGoal::Start() {
   if (!TaskDailyGoals::S() || !TaskDailyGoals::S()->isAvailable()) {
     object().SetActive(false);
     return;
   }
-  m_buttonGoal->onClick.Add(this, [] { OpenGoals(); });
+  if (m_buttonGoal) m_buttonGoal->onClick.Add(this, [] { OpenGoals(); });
+  EventSystem::S().Register(DatasChangedMessage::RefreshDailyGoalsProcess, this,
+                            &ButtonDailyGoal::RefreshDailyIcon);
   RefreshDailyIcon();
 }
 
 void ButtonDailyGoal::OnDestroy() {
-  if (s_instance.Get() == this) s_instance = nullptr;
-  m_buttonGoal->onClick.RemoveAll(this);
+  if (s_instance->Get() == this) *s_instance = nullptr;
+  if (m_buttonGoal) m_buttonGoal->onClick.RemoveAll(this);
 }
 
 void ButtonDailyGoal::RefreshDailyIcon() {
   TaskDailyGoals* task = TaskDailyGoals::S();
+  if (task) task->EnsureLoaded();
   const int claimed = ClaimedToday();
   m_imageNewtag->SetActive(claimed < kGoalCount);
   for (int i = 0; i < kGoalCount; ++i) {

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "engine/core/per_run.h"
 #include "engine/prelude.h"
 #include "ui/kit/boxes.h"
 
 // The game page's goal button: fills a third for each goal claimed today.
 class ButtonDaily : public Component {
  public:
-  static ButtonDaily* S() { return s_instance.Get(); }
+  static ButtonDaily* S() { return s_instance->Get(); }
 
   void UpdateUI();
   // The check mark swells twice to `endScale`, then the fill catches up.
@@ -29,13 +30,13 @@ class ButtonDaily : public Component {
 
   Action m_pulseCallback;
 
-  inline static Ref<ButtonDaily> s_instance;
+  static inline engine::PerRun<Ref<ButtonDaily>> s_instance;
 };
 
 // The home menu's goal button: a check mark for each goal claimed today.
 class ButtonDailyGoal : public Component {
  public:
-  static ButtonDailyGoal* S() { return s_instance.Get(); }
+  static ButtonDailyGoal* S() { return s_instance->Get(); }
 
   void RefreshDailyIcon();
   void PlayAnimation(Action callBack);
@@ -51,9 +52,10 @@ class ButtonDailyGoal : public Component {
   void Start() override;
   void OnDestroy() override;
 
-  inline static Ref<ButtonDailyGoal> s_instance;
+  static inline engine::PerRun<Ref<ButtonDailyGoal>> s_instance;
 };
 
 // For the game page's bars and for the home menu.
 ButtonDaily& BuildButtonDaily(Object& parent, const kit::Place& place);
 ButtonDailyGoal& BuildButtonDailyGoal(Object& parent, const kit::Place& place);
+ButtonDailyGoal& AddDailyGoalMarks(engine::Button& tile, bool opensItself);

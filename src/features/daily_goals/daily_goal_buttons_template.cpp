@@ -38,22 +38,18 @@ ButtonDaily& BuildButtonDaily(Object& parent, const kit::Place& place) {
   return daily;
 }
 
-// A tile of the home menu: the goals' picture, a tick per goal and the count.
-ButtonDailyGoal& BuildButtonDailyGoal(Object& parent, const kit::Place& place) {
-  engine::Button& button = kit::Tile(parent, "buttonDailyGoals",
-                                     {.at = place.at,
-                                      .size = place.size,
-                                      .anchor = place.anchor,
-                                      .picture = "goals",
-                                      .label = "Daily Goals"});
-  Object& face = kit::FaceOf(button);
-  auto& goals = button.object().Add<ButtonDailyGoal>();
-  goals.m_buttonGoal = button;
+// The ticks, the count and the new-tag, on a tile of the home menu. `opensItself` wires the tap
+// to the dialog; a menu that opens its own doors leaves it off.
+ButtonDailyGoal& AddDailyGoalMarks(engine::Button& tile, bool opensItself) {
+  Object& face = kit::FaceOf(tile);
+  auto& goals = tile.object().Add<ButtonDailyGoal>();
+  if (opensItself) goals.m_buttonGoal = tile;
   goals.m_imageIcon = face.Find("card/goals");
   goals.m_imageNewtag = kit::Badge(face, "imageNewtag");
+  const float width = tile.object().Size().x;
   Object& ticks =
       kit::Row(face, "goChecklist",
-               {.at = {0, 20}, .size = {place.size.x, 36}, .anchor = anchor::Top, .spacing = 6});
+               {.at = {0, -12}, .size = {width, 36}, .anchor = anchor::Top, .spacing = 6});
   for (int i = 0; i < 3; ++i) {
     goals.m_goChecklist[i] =
         kit::Picture(ticks, "tick", {.size = {36, 36}, .name = "goChecklist" + std::to_string(i)})
@@ -66,4 +62,14 @@ ButtonDailyGoal& BuildButtonDailyGoal(Object& parent, const kit::Place& place) {
                                  .fontSize = kit::font::Caption,
                                  .color = color::SoftInk});
   return goals;
+}
+
+ButtonDailyGoal& BuildButtonDailyGoal(Object& parent, const kit::Place& place) {
+  engine::Button& button = kit::Tile(parent, "buttonDailyGoals",
+                                     {.at = place.at,
+                                      .size = place.size,
+                                      .anchor = place.anchor,
+                                      .picture = "goals",
+                                      .label = "Daily Goals"});
+  return AddDailyGoalMarks(button, true);
 }

@@ -153,6 +153,7 @@ void DailyGoalDialog::Show(bool autoOpen, float delayTime, Action closeCallback)
 }
 
 void DailyGoalDialog::Awake() {
+  task().EnsureLoaded();
   m_unclaimedDailyGoals = task().unclaimedDailyGoals();
   m_dicAllTaskData = &task().GetAllDailyGoals();
   m_finishCount = task().finishedAndClaimedCount();

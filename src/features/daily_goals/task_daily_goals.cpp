@@ -67,6 +67,10 @@ void TaskDailyGoals::OnStart() {
   ReadDailyGoalsProgressData();
 }
 
+void TaskDailyGoals::EnsureLoaded() {
+  if (!m_configRead) OnStart();
+}
+
 void TaskDailyGoals::OnNewDay() {
   SetSettingString(kProgressKey, "");
   for (Goal& goal : m_dailyGoals) goal.SetRecord({});

@@ -47,6 +47,8 @@ class TaskDailyGoals : public BasicTaskCreator<TaskDailyGoals> {
   TaskDailyGoals();
 
   void OnStart() override;
+  // Reads the table and the day's progress unless the start has done so.
+  void EnsureLoaded();
   void OnNewDay() override;
   void OnGameWin() override;
   void OnWatchVideo() override;

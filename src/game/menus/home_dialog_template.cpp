@@ -1,4 +1,8 @@
 #include "ads/widgets/button_watch_video.h"
+#include "features/daily_goals/daily_goal_buttons.h"
+#include "features/daily_sign/daily_sign_dialog.h"
+#include "features/flip_card/flip_card_dialog.h"
+#include "features/lucky_spin/button_spin.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_more.h"
 #include "game/menus/home_dialog.h"
@@ -91,6 +95,9 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
     menu.m_doors.push_back({tile, slot.dialog, slot.isOnOffer, slot.open});
     menu.m_goAnimations.push_back(tile.object());
   }
+  // The daily tiles show the day's state; the menu still opens their dialogs.
+  AddDailyGoalMarks(*grid.Find("buttonDailyGoals")->Get<engine::Button>(), false);
+  AddDailySignMarks(*grid.Find("buttonDailySign")->Get<engine::Button>(), false);
   menu.m_goTiles = grid;
   menu.m_sheetBaseHeight = kSheetBase;
   menu.m_tileRowHeight = kTile.y + space::Gap;
@@ -129,6 +136,8 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
 void AddOffers(Object& sheet, HomeDialog& menu) {
   Object& row =
       kit::Row(sheet, "offers", {.at = {0, 30}, .size = {960, 270}, .anchor = anchor::Bottom});
+  BuildButtonSpin(row, ButtonSpin::Position::Home);
+  BuildButtonFlipCard(row, ButtonFlipCard::Position::Home);
   menu.m_watchVideo =
       BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home).Get<ButtonWatchVideo>();
   menu.m_goMessenger = BuildButtonFBMessenger(row);

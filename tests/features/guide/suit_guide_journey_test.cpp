@@ -13,8 +13,11 @@ class SuitGuideJourney : public FeatureJourney {
 
   void WinToTheNextPage() {
     WinDeal();
-    CollectGoalChests();
-    WaitUntilOpen("ResultDialog", 60);
+    while (!IsOpen("ResultDialog")) {
+      if (IsOpen("StarChest")) ClaimStarChest();
+      if (IsOpen("DailyGoalDialog")) CollectGoalChests();
+      WaitUntil([&] { return AtAWinScreen(); }, 60);
+    }
     Wait(2);
     TapWhenReady("ResultDialog/buttonDone");
     WaitUntil([&] { return IsOpen("ResultRewardDialog") || IsOpen("GuideSuitDialog"); }, 20);

@@ -22,6 +22,16 @@ struct RemoteCase {
 
 class RateTest : public FeatureJourney {
  protected:
+  // Through every reward of the win to the results.
+  void WinToResults() {
+    WinDeal();
+    while (!IsOpen("ResultDialog")) {
+      if (IsOpen("StarChest")) ClaimStarChest();
+      if (IsOpen("DailyGoalDialog")) CollectGoalChests();
+      WaitUntil([&] { return AtAWinScreen(); }, 60);
+    }
+    Wait(2);
+  }
   void LaunchWith(const std::string& remote) {
     WriteSdkConfig(
         fmt::format(R"({{"testSwitches": ["TestWin"], "ads": false, "remote": {{{}}}}})", remote));
@@ -64,11 +74,16 @@ TEST_F(RateTest, TheRemoteSettingsDecideWhetherItShowsAndWhetherTheStoreOpens) {
 
 TEST_F(RateTest, TheSixthWinBringsTheDialogOnceAndTheFirstStarsStay) {
   PresetPref("Player_totalWinCount", 5);
-  LaunchWith("");
-  WinDeal();
-  CollectGoalChests();
-  WaitUntilOpen("ResultDialog", 60);
-  Wait(2);
+  WriteSdkConfig(R"({"testSwitches": ["TestWin"], "ads": false})");
+  Launch();
+  // A player with wins is first offered the day's sign-in bonus.
+  WaitUntil([&] { return IsOpen("DailySignDialog") || IsTappable("buttonTestWin"); }, 20);
+  if (IsOpen("DailySignDialog")) {
+    TapWhenReady("DailySignDialog/doneButtonNew", 15);
+    WaitUntilClosed("DailySignDialog");
+  }
+  WaitUntilTable();
+  WinToResults();
   TapWhenReady("ResultDialog/buttonDone");
   WaitUntil([&] { return IsOpen("ResultRewardDialog") || IsOpen("RateDialog"); }, 20);
   if (IsOpen("ResultRewardDialog")) TapWhenReady("ResultRewardDialog/buttonClose");

@@ -149,7 +149,10 @@ TEST_F(RemindersTest, SwitchingTheRemindersOffCancelsThem) {
   for (const auto& call : calls) {
     if (call.method == "cancelNotificationNew")
       cancelled.insert(std::get<int32_t>(call.args.at(0)));
-    EXPECT_NE(call.method, "setNotificationNew");
+    // The sign-in reminder, 11300, follows the reward switch, which stays on.
+    if (call.method == "setNotificationNew") {
+      EXPECT_EQ(std::get<int32_t>(call.args.at(3)), 11300);
+    }
   }
   for (int id : {11200, 11400, 11500, 11600, 11629, 11700, 11703})
     EXPECT_TRUE(cancelled.contains(id)) << id;

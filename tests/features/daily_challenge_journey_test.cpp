@@ -1,0 +1,251 @@
+#include <fmt/format.h>
+
+#include "features/daily_challenge/daily_challenge_dialog.h"
+#include "features/daily_challenge/task_daily_challenge.h"
+#include "features/feature_journey.h"
+#include "framework/utils.h"
+
+namespace {
+
+using namespace std::chrono;
+using Task = TaskDailyChallenge;
+
+constexpr char kPlaying[] = "Task_6_playingChallenge";
+
+class DailyChallengeJourney : public FeatureJourney {
+ protected:
+  static Task& task() { return *Task::S(); }
+  void OpenCalendar() {
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    TapWhenReady("HomeDialog/buttonChallenge");
+    WaitUntilOpen("DailyChallenge");
+    Wait(0.6);
+  }
+  void PlaySelectedDay() {
+    TapWhenReady("DailyChallenge/buttonPlays");
+    WaitUntilClosed("DailyChallenge");
+    WaitUntilTable();
+  }
+  // Through the stamp and any trophy to whatever follows.
+  void WatchTheWinScreen() {
+    ASSERT_TRUE(IsOpen("InGameDailyChallengeDialog"));
+    WaitUntilClosed("InGameDailyChallengeDialog", 20);
+  }
+  // On the month that the calendar shows.
+  void SelectDay(int dayOfMonth) {
+    const auto& shown = ObjectAt("DailyChallenge").Get<DailyChallengeDialog>()->monthlyRecord();
+    const int index = dayOfMonth - 1 + shown->firstWeekNoneDay;
+    TapWhenReady(fmt::format("DailyChallenge/goGrid/Cell{}/buttonMain", index));
+  }
+  std::string MonthCode(int year, int month) {
+    return PrefText(fmt::format("Task_6_MonthlyRecord_{}_{}", year, month));
+  }
+  static int DayCode(const std::string& code, int day) {
+    return Task::DecodeMonth(code).at(day - 1);
+  }
+  static int LocalStamp(sys_days day) {
+    return static_cast<int>(duration_cast<seconds>(day.time_since_epoch()).count());
+  }
+};
+
+TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARestart) {
+  LaunchToTable();
+  OpenCalendar();
+  Shot("daily_challenge_calendar");
+  EXPECT_TRUE(IsTappable("DailyChallenge/buttonPlays"));
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.7");
+  PlaySelectedDay();
+  EXPECT_EQ(GameMgr::S()->GameID(), "challenge");
+  EXPECT_NE(PrefText(kPlaying), "");
+
+  WinDeal();
+  ASSERT_TRUE(IsOpen("InGameDailyChallengeDialog")) << "the stamp comes first";
+  Wait(2.5);
+  Shot("daily_challenge_win");
+  WatchTheWinScreen();
+  WaitUntilOpen("DailyGoalDialog", 20);
+  EXPECT_EQ(CollectGoalChests(), 1) << "the challenge goal is finished too";
+  LeaveTheWin();
+
+  EXPECT_EQ(DayCode(MonthCode(2026, 3), 7), Task::kWonOnDay);
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 1);
+  EXPECT_EQ(PrefInt("Task_6_allTimeMedal"), 1);
+  EXPECT_EQ(PrefInt("Task_6_FirstDay"), LocalStamp(sys_days{March / 7 / 2026}));
+  EXPECT_EQ(PrefText(kPlaying), "") << "over with its win screen";
+
+  RestartToTable();
+  OpenCalendar();
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.6") << "the latest open day comes first";
+  SelectDay(7);
+  EXPECT_TRUE(IsTappable("DailyChallenge/buttonReplays"));
+  EXPECT_FALSE(Exists("DailyChallenge/buttonPlays"));
+  EXPECT_TRUE(Exists("DailyChallenge/goGrid/Cell" +
+                     std::to_string(6 + task().currentMonthlyRecord()->firstWeekNoneDay) +
+                     "/imageHzW"));
+
+  // A replay and its win change nothing and show no stamp.
+  TapWhenReady("DailyChallenge/buttonReplays");
+  WaitUntilClosed("DailyChallenge");
+  WaitUntilTable();
+  WinDeal();
+  EXPECT_FALSE(IsOpen("InGameDailyChallengeDialog"));
+  LeaveTheWin();
+  EXPECT_EQ(PrefInt("Task_6_allTimeMedal"), 1);
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 1);
+}
+
+TEST_F(DailyChallengeJourney, AChallengeLeftBeforeItsFirstMoveEarnsNothingLater) {
+  LaunchToTable();
+  OpenCalendar();
+  PlaySelectedDay();
+  ASSERT_NE(PrefText(kPlaying), "");
+  RestartToTable();
+  EXPECT_EQ(PrefText(kPlaying), "") << "a graded deal clears the challenge";
+  WinDeal();
+  EXPECT_FALSE(IsOpen("InGameDailyChallengeDialog"));
+  LeaveTheWin();
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 0);
+}
+
+// The calendar stays open over midnight: its day is found again in the new day's records.
+TEST_F(DailyChallengeJourney, ACalendarOpenOverMidnightStillBooksItsWin) {
+  m_options.now = sys_days{March / 31 / 2026} + 23h + 58min;
+  LaunchToTable();
+  OpenCalendar();
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.31");
+  Wait(180);
+  ASSERT_EQ(year_month_day{engine::Clock::Today()}.month(), April);
+  PlaySelectedDay();
+  WinDeal();
+  WatchTheWinScreen();
+  EXPECT_EQ(DayCode(MonthCode(2026, 3), 31), Task::kWonLater) << "won, on a later day";
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 1);
+}
+
+TEST_F(DailyChallengeJourney, APreviousMonthsDayResumedAfterARestartIsBookedInItsMonth) {
+  m_options.now = sys_days{January / 2 / 2027} + 9h;
+  LaunchToTable();
+  OpenCalendar();
+  TapWhenReady("DailyChallenge/buttonL");
+  Wait(0.3);
+  SelectDay(30);
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "December.30");
+  PlaySelectedDay();
+  // One move stores the deal, so that the restart resumes it.
+  TapWhenReady("goHandPile0");
+  Wait(2);
+  RestartToTable();
+  ASSERT_TRUE(GameMgr::S()->isResumedRound());
+  // The resumed cards come in after the bars.
+  Wait(3);
+  WinDeal();
+  WatchTheWinScreen();
+  EXPECT_EQ(DayCode(MonthCode(2026, 12), 30), Task::kWonLater);
+  EXPECT_EQ(MonthCode(2026, 12).size(), 16u);
+  EXPECT_EQ(MonthCode(2027, 1), "");
+}
+
+TEST_F(DailyChallengeJourney, TheTenthMedalOfAMonthHandsOutTheBronzeTrophy) {
+  m_options.now = sys_days{March / 15 / 2026} + 10h;
+  std::vector<int> codes(31, Task::kOpen);
+  for (int day = 1; day <= 9; ++day) codes[day - 1] = Task::kWonOnDay;
+  PresetPref("Task_6_MonthlyRecord_2026_3", Task::EncodeMonth(codes));
+  LaunchToTable();
+  EXPECT_EQ(task().currentMonthlyRecord()->monthlyMedal->medals, 9);
+  OpenCalendar();
+  PlaySelectedDay();
+  WinDeal();
+  Wait(4.5);
+  Shot("daily_challenge_trophy");
+  WatchTheWinScreen();
+  EXPECT_TRUE(Pref<int>("Task_6_isNewTrophy") == 1);
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 10);
+  LeaveTheWin();
+  OpenCalendar();
+  EXPECT_TRUE(Exists("DailyChallenge/goNewTag"));
+  TapWhenReady("DailyChallenge/buttonMedalRoom");
+  WaitUntilOpen("MedalRoomDailog");
+  Wait(0.6);
+  Shot("medal_room");
+  EXPECT_EQ(TextOf("MedalRoomDailog/Month3/textMedalInfo"), "10/31");
+  EXPECT_THAT(TextOf("MedalRoomDailog/textContent"), testing::HasSubstr("Silver"));
+  EXPECT_FALSE(task().isNewTrophy());
+}
+
+TEST_F(DailyChallengeJourney, TheDateNoticeSlidesInWithTheDealAndATouchSendsItAway) {
+  LaunchToTable();
+  OpenCalendar();
+  PlaySelectedDay();
+  WaitUntil([&] { return IsOpen("DailyChallengeDateNotification"); }, 10);
+  Wait(1);
+  Shot("daily_challenge_notice");
+  EXPECT_THAT(TextOf("DailyChallengeDateNotification/textPic"),
+              testing::HasSubstr("Daily Challenge"));
+  Tap("540,1400");
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen("DailyChallengeDateNotification"));
+}
+
+TEST(DailyChallengeMonthCode, PacksThreeGroupsOfTenDaysAndDayThirtyOne) {
+  std::vector<int> march(31, Task::kOpen);
+  march[0] = march[1] = march[30] = Task::kWonOnDay;
+  march[4] = Task::kWonLater;
+  const std::string code = Task::EncodeMonth(march);
+  ASSERT_EQ(code.size(), 16u);
+  EXPECT_EQ(Utils::Int30Decode(code.substr(0, 5)), 4 + 4 * 8 + 2 * 4096);
+  EXPECT_EQ(Utils::Int30Decode(code.substr(5, 5)), 0);
+  EXPECT_EQ(code.back(), '4');
+  EXPECT_EQ(Task::DecodeMonth(code), march);
+
+  const std::vector<int> february(28, Task::kWonLater);
+  const std::string short_ = Task::EncodeMonth(february);
+  EXPECT_EQ(short_.size(), 15u);
+  std::vector<int> read = Task::DecodeMonth(short_);
+  EXPECT_EQ(read[27], Task::kWonLater);
+  EXPECT_EQ(read[28], Task::kOpen);
+  EXPECT_EQ(read[30], Task::kOpen);
+}
+
+TEST(DailyChallengeMonthCode, AMalformedCodeReadsAsAllOpen) {
+  const std::vector<int> open(31, Task::kOpen);
+  std::vector<int> march(31, Task::kWonOnDay);
+  const std::string good = Task::EncodeMonth(march);
+  for (const std::string& bad :
+       {std::string(), std::string("abc"), good.substr(0, 14), good + "00"}) {
+    EXPECT_EQ(Task::DecodeMonth(bad), open) << bad;
+  }
+  // A last day that is no known code is open; the rest still reads.
+  std::vector<int> read = Task::DecodeMonth(good.substr(0, 15) + "9");
+  EXPECT_EQ(read[30], Task::kOpen);
+  EXPECT_EQ(read[0], Task::kWonOnDay);
+}
+
+struct StoredState {
+  const char* key;
+  engine::Prefs::Value value;
+};
+
+class DailyChallengeStoredState : public DailyChallengeJourney,
+                                  public testing::WithParamInterface<StoredState> {};
+
+// Damaged or impossible stored values read as nothing won and nothing played.
+TEST_P(DailyChallengeStoredState, FallsBackToItsDefault) {
+  PresetPref(GetParam().key, GetParam().value);
+  LaunchToTable();
+  EXPECT_EQ(task().currentMonthlyRecord()->monthlyMedal->medals, 0);
+  EXPECT_FALSE(task().playingChallenge());
+  EXPECT_EQ(task().allTimeMedal(), 0);
+  EXPECT_TRUE(task().hasNew());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DailyChallengeStoredState,
+    testing::Values(StoredState{"Task_6_MonthlyRecord_2026_3", std::string("%%%%")},
+                    StoredState{"Task_6_Medals_2026_3", 99},
+                    StoredState{"Task_6_Medals_2026_3", -4}, StoredState{"Task_6_allTimeMedal", -7},
+                    StoredState{"Task_6_playingChallenge", std::string("{\"type\":2,")},
+                    StoredState{"Task_6_playingChallenge",
+                                std::string(R"({"type":2,"m_dayTimestamp":1000})")}));
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <fmt/format.h>
+
+#include "features/daily_sign/task_daily_sign.h"
+#include "features/feature_journey.h"
+#include "framework/utils.h"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr char kDay[] = "Task_4_DailyAwardDay";
+constexpr char kList[] = "Task_4_DailyAwardMultipleList";
+constexpr char kTime[] = "Task_4_DailyAwardTime";
+
+class DailySignJourney : public FeatureJourney {
+ protected:
+  static TaskDailySign& task() { return *TaskDailySign::S(); }
+  // A sign-in of that streak day, so many days before the start.
+  void PresetSigned(int streakDay, int daysAgo, std::string list = "1,1,1,1,1,1,1") {
+    const auto when = floor<seconds>(m_options.now) - days{daysAgo};
+    PresetPref(kTime, std::to_string(when.time_since_epoch().count()));
+    PresetPref(kDay, streakDay);
+    PresetPref(kList, std::move(list));
+  }
+  void OpenSignIn() {
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    Wait(1);
+    TapWhenReady("HomeDialog/buttonDailySign");
+    WaitUntilOpen("DailySignDialog");
+  }
+  void WaitForCeremony() {
+    WaitUntil([&] { return IsTappable("DailySignDialog/doneButtonNew"); }, 15);
+  }
+};
+
+TEST_F(DailySignJourney, TodaysBonusPaysOnceAndTheFreeFiveFoldTopsItUp) {
+  PresetSigned(2, 1, "1,1,0,0,0,0,0");
+  LaunchToTable();
+  EXPECT_EQ(task().GetCurrentSignedDay(), 3);
+  const int start = PrefInt("Player_coins");
+  OpenSignIn();
+  WaitForCeremony();
+  Shot("daily_sign_ceremony");
+  Tap("DailySignDialog/doneButtonNew");
+  WaitUntilClosed("DailySignDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + 48);
+  EXPECT_EQ(PrefInt(kDay), 3);
+  EXPECT_EQ(PrefText(kList), "1,1,1,0,0,0,0");
+  EXPECT_TRUE(task().GetTodayIsSigned());
+
+  // Opened again today: the guided five-fold needs no video and pays four times more.
+  RestartToTable();
+  OpenSignIn();
+  Wait(1);
+  Shot("daily_sign_taken");
+  TapWhenReady("DailySignDialog/videoButton");
+  TapWhenReady("DailySignDialog/doneButton");
+  WaitUntilClosed("DailySignDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + 48 * 5);
+  EXPECT_EQ(PrefText(kList), "1,1,5,0,0,0,0");
+  EXPECT_FALSE(task().firstVideo());
+
+  OpenSignIn();
+  Wait(1);
+  EXPECT_TRUE(IsTappable("DailySignDialog/buttonFinish")) << "nothing more to take today";
+  EXPECT_FALSE(Exists("DailySignDialog/videoButton"));
+}
+
+struct Streak {
+  int signedDay;
+  int daysAgo;
+  int current;
+  const char* list;  // After asking.
+};
+
+class DailySignStreak : public DailySignJourney, public testing::WithParamInterface<Streak> {};
+
+TEST_P(DailySignStreak, TheStreakGoesOnOrStartsOver) {
+  PresetSigned(GetParam().signedDay, GetParam().daysAgo, "1,1,1,1,1,1,1");
+  LaunchToTable();
+  EXPECT_EQ(task().GetCurrentSignedDay(), GetParam().current);
+  EXPECT_EQ(PrefText(kList), GetParam().list);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, DailySignStreak,
+    testing::Values(Streak{3, 1, 4, "1,1,1,0,1,1,1"},     // Today's entry renewed.
+                    Streak{7, 1, 1, "0,0,0,0,0,0,0"},     // After day 7.
+                    Streak{3, 2, 1, "0,0,0,0,0,0,0"},     // A day missed.
+                    Streak{7, 0, 7, "1,1,1,1,1,1,1"},     // Signed today.
+                    Streak{3, -1, 0, "1,1,1,1,1,1,1"}));  // The clock went back.
+
+// A new day seen while today is signed, as after a change of time zone, pays nothing again.
+TEST_F(DailySignJourney, ATimeZoneChangeAfterSigningKeepsTodaysMultiple) {
+  PresetSigned(3, 0, "1,1,1,0,0,0,0");
+  PresetPref("Public_Task_PreDay", 12345);  // A day mark of another day.
+  LaunchToTable();
+  EXPECT_EQ(PrefText(kList), "1,1,1,0,0,0,0");
+  EXPECT_EQ(task().GetDailyAwardMultiple(3), 1);
+}
+
+TEST_F(DailySignJourney, ADamagedMultiplesListReadsAsNothingTaken) {
+  for (const char* bad : {"1,1,x,0,0,0,0", "1,1,1", "9,9,9,9,9,9,9"}) {
+    PresetSigned(2, 1, bad);
+    LaunchToTable();
+    EXPECT_EQ(task().GetCurrentSignedDay(), 3);
+    EXPECT_EQ(task().GetDailyAwardMultiple(3), 0) << bad;
+    EXPECT_EQ(task().GetDailyAwardMultiple(1), 1) << "an earlier day counts as taken";
+    Quit();
+  }
+}
+
+TEST_F(DailySignJourney, DaysOutsideTheWeekAreAnError) {
+  LaunchToTable();
+  EXPECT_EQ(task().GetDailyAwardMultiple(0), 2);
+  EXPECT_EQ(task().GetDailyAwardMultiple(8), 2);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("GetDailyAwardMultiple Error")));
+}
+
+struct Window {
+  int hour;
+  int minute;
+  int safeHour;
+  int safeMinute;
+};
+
+TEST(DailySignReminder, MovesTheReminderIntoTheDay) {
+  for (const Window& window : {Window{23, 30, 21, 5}, Window{7, 0, 9, 5}, Window{15, 0, 15, 0},
+                               Window{9, 4, 9, 5}, Window{21, 6, 21, 5}}) {
+    const engine::LocalTime time = engine::LocalTime{engine::MakeDay(2026, 3, 7)} +
+                                   hours{window.hour} + minutes{window.minute};
+    const engine::CalendarFields safe =
+        engine::FieldsOf(TaskDailySign::ConvertToSafeDateTime(time));
+    EXPECT_EQ(safe.hour, window.safeHour) << window.hour;
+    EXPECT_EQ(safe.minute, window.safeMinute) << window.hour;
+    EXPECT_EQ(safe.day, 7);
+  }
+}
+
+TEST_F(DailySignJourney, TheChainsOfferTheBonusFromTheFifthWin) {
+  PresetPref("Player_totalWinCount", 4);
+  LaunchToTable();
+  EXPECT_FALSE(IsOpen("DailySignDialog"));
+  EXPECT_FALSE(task().hasAppLaunchNotificationUI());
+  Quit();
+  PresetPref("Player_totalWinCount", 5);
+  Launch();
+  WaitUntilOpen("DailySignDialog", 20);
+  EXPECT_FALSE(Exists("DailySignDialog/buttonClose")) << "the chain ends through Collect";
+  WaitForCeremony();
+  Tap("DailySignDialog/doneButtonNew");
+  WaitUntilClosed("DailySignDialog");
+  EXPECT_TRUE(task().GetTodayIsSigned());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "features/feature_journey.h"
+#include "features/lucky_spin/lucky_spin_dialog.h"
+#include "platform/records/ad_info.h"
+#include "profile/data_mgr.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+using Spin = LuckySpinDialog;
+
+class LuckySpinJourney : public FeatureJourney {
+ protected:
+  Spin& spin(std::string_view name) { return *ObjectAt(name).Get<Spin>(); }
+  void OpenMenuSpin() {
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    Wait(1);
+    TapWhenReady("HomeDialog/buttonLuckySpin");
+    WaitUntilOpen("FullScreenLuckySpinDialog");
+    Wait(0.6);
+  }
+  // The slot that the pointer, straight above the wheel's centre, points at.
+  int SlotUnderThePointer(std::string_view dialog) {
+    int best = -1;
+    float highest = -1e9f;
+    for (int i = 0; i < Spin::kSlots; ++i) {
+      const Object& slot = ObjectAt(fmt::format("{}/wheelObject/slot{}", dialog, i));
+      if (slot.WorldPosition().y > highest) {
+        highest = slot.WorldPosition().y;
+        best = i;
+      }
+    }
+    return best;
+  }
+};
+
+TEST_F(LuckySpinJourney, TheMenuWheelStopsOnThePrizeItPaysAndCountsTheSpin) {
+  LaunchToTable();
+  OpenMenuSpin();
+  EXPECT_EQ(TextOf("FullScreenLuckySpinDialog/remainTimesText"), "(3/3)");
+  Shot("lucky_spin_menu");
+  const int start = PrefInt("Player_coins");
+  TapWhenReady("FullScreenLuckySpinDialog/mainButton");
+  WaitUntil([&] {
+    return spin("FullScreenLuckySpinDialog").wheelStatus() == Spin::WheelStatus::LoopRoating;
+  });
+  Wait(1);
+  TapWhenReady("FullScreenLuckySpinDialog/mainButton");
+  WaitUntil(
+      [&] { return spin("FullScreenLuckySpinDialog").wheelStatus() == Spin::WheelStatus::Stop; },
+      15);
+  Spin& wheel = spin("FullScreenLuckySpinDialog");
+  const int index = wheel.bonusIndex();
+  const int prize = wheel.bonusNum()[index];
+  const float rest = std::remainder(ObjectAt("FullScreenLuckySpinDialog/wheelObject").Rotation().z -
+                                        Spin::kSlotDegrees * static_cast<float>(index),
+                                    360.0f);
+  EXPECT_NEAR(rest, 0, 0.01f);
+  Wait(1);
+  Shot("lucky_spin_stopped");
+  if (IsOpen("Sandbox")) Tap("540,960");  // The interstitial that a stop shows.
+  WaitUntil([&] { return IsTappable("FullScreenLuckySpinDialog/mainButton"); }, 10);
+  Tap("FullScreenLuckySpinDialog/mainButton");
+  WaitUntilClosed("FullScreenLuckySpinDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + prize);
+  EXPECT_EQ(PrefInt("AdInfo_todayLuckySpinCount"), 1);
+}
+
+TEST_F(LuckySpinJourney, TheWheelsSlotsLieUnderThePointerAtTheirAngle) {
+  LaunchToTable();
+  OpenMenuSpin();
+  Object& wheel = ObjectAt("FullScreenLuckySpinDialog/wheelObject");
+  for (int i = 0; i < Spin::kSlots; ++i) {
+    wheel.SetRotation({0, 0, Spin::kSlotDegrees * static_cast<float>(i)});
+    EXPECT_EQ(SlotUnderThePointer("FullScreenLuckySpinDialog"), i);
+  }
+}
+
+TEST_F(LuckySpinJourney, ClosingTheMenuSpinMidTurnPaysNothing) {
+  LaunchToTable();
+  OpenMenuSpin();
+  const int start = PrefInt("Player_coins");
+  TapWhenReady("FullScreenLuckySpinDialog/mainButton");
+  Wait(1.5);
+  Tap("FullScreenLuckySpinDialog/closeButton");
+  WaitUntilClosed("FullScreenLuckySpinDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start);
+  EXPECT_EQ(PrefInt("AdInfo_todayLuckySpinCount"), 0);
+}
+
+TEST_F(LuckySpinJourney, TheSpinsLeftNeverGoBelowNone) {
+  PresetPref("AdInfo_todayLuckySpinCount", 5);
+  LaunchToTable();
+  OpenMenuSpin();
+  EXPECT_EQ(TextOf("FullScreenLuckySpinDialog/remainTimesText"), "(0/3)");
+  EXPECT_FALSE(Spin::IsLuckySpinOn());
+}
+
+TEST_F(LuckySpinJourney, TheDailyFreeInGameSpinStopsByItselfAndPaysOnce) {
+  LaunchToTable();
+  const int start = PrefInt("Player_coins");
+  UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
+  WaitUntil([&] { return spin("InGameSpinDialog").wheelStatus() == Spin::WheelStatus::Stop; }, 15);
+  const int prize = spin("InGameSpinDialog").bonusNum()[spin("InGameSpinDialog").bonusIndex()];
+  Wait(2);
+  Shot("lucky_spin_in_game");
+  TapWhenReady("InGameSpinDialog/closeButton");
+  WaitUntilClosed("InGameSpinDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + prize);
+  EXPECT_FALSE(DataMgr::S().adInfo().todayFirstInGameSpin());
+}
+
+// A stored count out of the four weight rows starts over at the first.
+TEST_F(LuckySpinJourney, AClaimCountOutOfRangeStartsOver) {
+  for (int stored : {9, 4, -3}) {
+    PresetPref(Spin::kClaimCountKey, stored);
+    LaunchToTable();
+    UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
+    RunFrames(2);
+    EXPECT_EQ(Spin::claimCount(), 0) << stored;
+    Quit();
+  }
+}
+
+TEST(LuckySpinDraw, EachSlotWinsByItsWeight) {
+  engine::Random::Shared().Seed(7);
+  std::array<int, Spin::kSlots> wins{};
+  constexpr int kDraws = 20000;
+  for (int i = 0; i < kDraws; ++i) ++wins[Spin::DrawSlot({20, 60, 15, 3, 2})];
+  EXPECT_NEAR(wins[1] / double(kDraws), 0.60, 0.02);
+  EXPECT_NEAR(wins[4] / double(kDraws), 0.02, 0.01);
+  for (int i = 0; i < 2000; ++i) {
+    const int slot = Spin::DrawSlot({0, 1, 1, 3, 0});
+    EXPECT_NE(slot, 0);
+    EXPECT_NE(slot, 4);
+  }
+}
+
+// The wheel always turns on clockwise by half a turn to one and a half, and rests on the slot.
+TEST(LuckySpinDraw, TheStopTurnsClockwiseOntoTheSlot) {
+  for (float from : {0.0f, 10.0f, -72.0f, 144.0f, 359.0f, -719.5f}) {
+    for (int slot = 0; slot < Spin::kSlots; ++slot) {
+      const float needed = Spin::NeededAngle(from, slot);
+      EXPECT_LE(needed, -180) << from << " " << slot;
+      EXPECT_GE(needed, -540) << from << " " << slot;
+      EXPECT_NEAR(
+          std::remainder(from + needed - Spin::kSlotDegrees * static_cast<float>(slot), 360.0f), 0,
+          0.01f);
+    }
+  }
+}
+
+}  // namespace
