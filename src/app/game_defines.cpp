@@ -2,7 +2,10 @@
 
 #include "ads/ad_templates.h"
 #include "cardgame/themes/card_game_resources.h"
+#include "features/backup/backup_templates.h"
 #include "features/feature_templates.h"
+#include "features/guide/guide_templates.h"
+#include "features/rate/rate_templates.h"
 #include "framework/defines/game_defines.h"
 #include "framework/sound/sound_tables.h"
 #include "game/game_templates.h"
@@ -24,7 +27,10 @@ engine::Object& BuildGameDefines(engine::Object& parent) {
   RegisterShareTemplates(defines);
   RegisterGameTemplates(defines);
   RegisterGameDialogTemplates(defines);
+  RegisterBackupTemplates(defines);
   RegisterFeatureTemplates(defines);
+  RegisterGuideTemplates(defines);
+  RegisterRateAndUpdateTemplates(defines);
   return root;
 }
 

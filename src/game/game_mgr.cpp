@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/input.h"
+#include "features/backup/task_backup.h"
 #include "features/daily_challenge/task_daily_challenge.h"
 #include "features/tasks/tasks_mgr.h"
 #include "framework/defines/game_defines.h"
@@ -349,6 +350,9 @@ void GameMgr::Win() {
   TasksMgr::S().OnGameWin();
   ClearSave();
   SendGameFinish(round, level, true);
+  if (p.totalWinCount() % kBackupEveryWins == 0) {
+    if (TaskBackup* backup = TaskBackup::S()) backup->BackupWithDeviceID();
+  }
   // The table still shows the won round until its win animation has ended.
   m_finishedRound = std::move(m_currentRound);
 }

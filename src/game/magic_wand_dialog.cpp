@@ -1,6 +1,7 @@
 #include "game/magic_wand_dialog.h"
 
 #include "ads/ad_mgr.h"
+#include "features/guide/task_guide.h"
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
 #include "platform/records/ad_info.h"
@@ -47,6 +48,7 @@ void MagicWandDialog::Start() {
   m_textTitle->SetText(Loc::Get(m_isFailed ? "No useful moves detected" : "Magic Wand"));
   m_goFail[0]->SetActive(!m_isFailed);
   m_goFail[1]->SetActive(m_isFailed);
+  if (TaskGuide* guide = TaskGuide::S()) guide->CheckAndShowSingleTimeGuide("Magic", 0, false);
 }
 
 void MagicWandDialog::OnDestroy() { ADMgr::S().RemoveRewardVideoListener(kVideo); }

@@ -1,3 +1,4 @@
+#include "features/guide/guide_button.h"
 #include "game/magic_wand_dialog.h"
 #include "game/magic_wand_effect.h"
 #include "ui/kit/kit.h"
@@ -35,6 +36,7 @@ Object& BuildMagicWandDialog(Object& parent) {
   wand.m_buttonUse = kit::Button(
       dialog.actions, "buttonUse",
       {.size = {420, space::ButtonHeight}, .label = "Use", .style = kit::Primary, .icon = "wand"});
+  wand.m_buttonUse->object().Add<GuideButton>().guideTag = "Magic";
   wand.m_buttonVideo = kit::Button(
       dialog.actions, "buttonVideo",
       {.size = {420, space::ButtonHeight}, .label = "Free", .style = kit::Primary, .video = true});

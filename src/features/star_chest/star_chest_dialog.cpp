@@ -1,5 +1,6 @@
 #include "features/star_chest/star_chest_dialog.h"
 
+#include "features/backup/task_backup.h"
 #include "features/star_chest/task_star_chest.h"
 #include "framework/events/event_system.h"
 #include "framework/events/messages.h"
@@ -135,6 +136,8 @@ void StarChestDialog::ShowBox() {
 void StarChestDialog::OnClickClaim() {
   SFXMgr::S().Basic(BasicSound::Tap);
   StarChestClaimingDialog::Show(m_goChestComponent->goRewards);
+  // The rewards are the player's now, and worth keeping in the cloud.
+  if (TaskBackup* backup = TaskBackup::S()) backup->BackupWithDeviceID();
   Action callback = std::move(m_closeCallback);
   UIMgr::S().CloseUIDialog(UIDialogName::StarChest);
   if (callback) callback();

@@ -1,6 +1,7 @@
 #include "store/bag/bag_dialog.h"
 
 #include "engine/core/per_run.h"
+#include "features/guide/task_guide.h"
 #include "framework/events/event_system.h"
 #include "framework/loc.h"
 #include "framework/screen/orientation.h"
@@ -228,6 +229,7 @@ void BagDialog::CloseDialog() {
 
 void InGameBagDialog::Start() {
   BagDialog::Start();
+  if (TaskGuide* guide = TaskGuide::S()) guide->CheckAndShowThemeGuide();
   OrientationMgr::S()->onOrientationChanged.Add(this, [this](bool) { RefreshData(true); });
 }
 

@@ -1,6 +1,6 @@
+#include "features/guide/guide_button.h"
 #include "store/bag/bag_cells.h"
 #include "store/bag/bag_dialog.h"
-#include "store/bag/guide_button.h"
 #include "store/cardface/card_face_table_view.h"
 #include "store/shop/coin_bar.h"
 #include "ui/kit/kit.h"
@@ -182,6 +182,7 @@ Object& BuildBag(Object& parent, BagDialog::eBagType type) {
   bag.m_eBagType = type;
   bag.m_rtContainer = dialog.panel;
   bag.m_buttonClose = dialog.close;
+  AddGuide(dialog.close->object(), "CloseTheme");
   bag.m_textTitle = dialog.title;
 
   Button& mask = kit::BareButton(dialog.root, "buttonCloseMask", {});

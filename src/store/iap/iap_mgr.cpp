@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
+#include "features/backup/task_backup.h"
 #include "framework/defines/game_defines.h"
 #include "framework/loc.h"
 #include "framework/prefs/player_prefs_mgr.h"
@@ -159,6 +160,7 @@ void IAPMgr::OnIabPurchaseFinished(const ZVPurchase& purchase, const std::string
   // between costs nothing.
   PlayerPrefsMgr::Save(true);
   RemovingPurchasingIAP(*pending);
+  if (TaskBackup* backup = TaskBackup::S()) backup->BackupWithDeviceID();
 }
 
 void IAPMgr::Credit(const IAPData& data, int payId) {

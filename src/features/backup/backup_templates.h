@@ -1,0 +1,6 @@
+#pragma once
+
+class GameDefines;
+
+// The restore screens of the cloud backup.
+void RegisterBackupTemplates(GameDefines& defines);

@@ -1,0 +1,35 @@
+#include "features/reminders/reminder_schedule.h"
+
+#include "framework/loc.h"
+#include "framework/utils.h"
+#include "platform/kv_jni.h"
+#include "platform/services/ny_push.h"
+
+namespace reminders {
+
+double NowUnix() { return Utils::ConvertToUnixTimestamp(engine::Clock::Now()); }
+
+engine::LocalTime LocalNow() {
+  return std::chrono::floor<std::chrono::seconds>(engine::Clock::LocalNow());
+}
+
+engine::LocalTime At(engine::LocalTime time, std::chrono::minutes timeOfDay) {
+  return engine::LocalTime(engine::DayOf(time)) + timeOfDay;
+}
+
+std::string TextOf(const std::string& term) { return NyPush::FormatPushStr(Loc::Get(term)); }
+
+void Schedule(int id, engine::LocalTime time, const std::string& text) {
+  const double at = Utils::ConvertToUnixTimestamp(time);
+  NyPush::S()->SetAwakenPushTime(id, at);
+  KVJni::SetNotification(text, "", static_cast<int>(at - NowUnix()), id);
+}
+
+void Cancel(int id) {
+  KVJni::CancelNotification(id);
+  NyPush::S()->CancelAwakenPush(id);
+}
+
+int RotationIndex(int stored, int count) { return stored >= 0 && stored < count ? stored : 0; }
+
+}  // namespace reminders

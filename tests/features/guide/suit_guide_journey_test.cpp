@@ -1,0 +1,77 @@
+#include "features/feature_journey.h"
+#include "framework/loc.h"
+
+namespace {
+
+// The offer of two suits after the third win, as a player meets it.
+class SuitGuideJourney : public FeatureJourney {
+ protected:
+  SuitGuideJourney() {
+    WriteSdkConfig(R"({"testSwitches": ["TestWin"], "ads": false})");
+    PresetPref("Player_totalWinCount", 2);
+  }
+
+  void WinToTheNextPage() {
+    WinDeal();
+    while (!IsOpen("ResultDialog")) {
+      if (IsOpen("StarChest")) ClaimStarChest();
+      if (IsOpen("DailyGoalDialog")) CollectGoalChests();
+      WaitUntil([&] { return AtAWinScreen(); }, 60);
+    }
+    Wait(2);
+    TapWhenReady("ResultDialog/buttonDone");
+    WaitUntil([&] { return IsOpen("ResultRewardDialog") || IsOpen("GuideSuitDialog"); }, 20);
+    if (IsOpen("ResultRewardDialog")) TapWhenReady("ResultRewardDialog/buttonClose");
+    WaitUntilOpen("GuideSuitDialog", 20);
+    Wait(0.6);
+  }
+  int Step() { return PrefInt("Task_18_Step"); }
+  int Suit() { return Pref<int>("Setting_suit").value_or(0); }
+};
+
+TEST_F(SuitGuideJourney, TryTwoSuitsThenGoBackToOne) {
+  LaunchToTable();
+  WinToTheNextPage();
+  Shot("suit_guide_offer");
+  EXPECT_EQ(TextOf("GuideSuitDialog/textContent"), Loc::Get("Change yourself detail"));
+  EXPECT_FALSE(Exists("GuideSuitDialog/buttonYes"));
+  TapWhenReady("GuideSuitDialog/buttonTryNow");
+  WaitUntilClosed("GuideSuitDialog");
+  WaitUntilTable();
+  EXPECT_EQ(Suit(), 1);
+  EXPECT_EQ(Step(), 3);
+
+  WinToTheNextPage();
+  Shot("suit_guide_question");
+  EXPECT_EQ(Step(), 1);
+  TapWhenReady("GuideSuitDialog/buttonNo");
+  WaitUntil([&] { return IsTappable("GuideSuitDialog/buttonOk"); });
+  Wait(0.6);
+  Shot("suit_guide_note");
+  EXPECT_EQ(Step(), 2);
+  TapWhenReady("GuideSuitDialog/buttonOk");
+  WaitUntilClosed("GuideSuitDialog");
+  WaitUntilTable();
+  EXPECT_EQ(Step(), -1);
+  EXPECT_EQ(Suit(), 0);
+  // Done for good: the next pages ask nothing.
+  RestartToTable();
+  Wait(2);
+  EXPECT_FALSE(IsOpen("GuideSuitDialog"));
+}
+
+TEST_F(SuitGuideJourney, NotNowLeavesTheNoteAndTheSettingsTag) {
+  LaunchToTable();
+  WinToTheNextPage();
+  TapWhenReady("GuideSuitDialog/buttonNotNow");
+  WaitUntil([&] { return IsTappable("GuideSuitDialog/buttonOk"); });
+  EXPECT_EQ(TextOf("GuideSuitDialog/textContent"), Loc::Get("Change any time detail"));
+  TapWhenReady("GuideSuitDialog/buttonOk");
+  WaitUntilClosed("GuideSuitDialog");
+  WaitUntilTable();
+  EXPECT_EQ(Step(), -1);
+  EXPECT_EQ(Suit(), 0);
+  EXPECT_EQ(PrefInt("Setting_settingNewTag"), 1);
+}
+
+}  // namespace
