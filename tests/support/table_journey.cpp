@@ -1,0 +1,105 @@
+#include "support/table_journey.h"
+
+#include <fmt/format.h>
+
+#include "game/game_mgr.h"
+#include "game/menus/button_mode.h"
+#include "seeds/solver.h"
+
+using CardGame::Spider::Round;
+using CardGame::Spider::Table;
+
+Round* TableJourney::playing() { return GameMgr::S()->playingRound(); }
+
+CardGame::Spider::SpiderTableCanvas& TableJourney::tableUI() {
+  return *GameMgr::S()->playingTableUI;
+}
+
+void TableJourney::LaunchToTable() {
+  Launch();
+  WaitUntilTable();
+}
+
+void TableJourney::WaitUntilTable() {
+  WaitUntil([&] { return IsTappable("buttonUndo") && playing() && !tableUI().IsAnimating(); });
+  // The table lays a resumed deal out a moment after the bars come.
+  Wait(kLayOutSeconds);
+}
+
+void TableJourney::WaitUntilSettled() {
+  WaitUntil([&] { return !tableUI().IsAnimating() && !IsOpen("ControlBlock"); });
+}
+
+std::string TableJourney::CardName(const CardGame::Card& card) {
+  return "C_" + std::to_string(card.cardID);
+}
+
+void TableJourney::Play(const seeds::Move& move) {
+  const Table& table = playing()->table();
+  if (move.IsDeal()) {
+    for (size_t i = 0; i < table.hand.piles.size(); ++i) {
+      if (table.hand.piles[i].Count() > 0) return Tap(fmt::format("goHandPile{}", i));
+    }
+    FAIL() << "the stock is empty";
+  }
+  const auto& source = table.tableau.piles.at(move.from);
+  const auto& target = table.tableau.piles.at(move.to);
+  const std::string from = CardName(*source.GetCardAtIndex(source.Count() - move.count));
+  const std::string to =
+      target.Top() ? CardName(*target.Top()) : fmt::format("goTableauPiles{}/rtPileBg", move.to);
+  Drag(from, to);
+}
+
+seeds::Moves TableJourney::SolvePlaying() {
+  std::optional<seeds::Moves> moves = seeds::Solve(playing()->table());
+  EXPECT_TRUE(moves) << "the deal has no win";
+  return moves.value_or(seeds::Moves{});
+}
+
+void TableJourney::PlayToWin(bool acceptAutoComplete) {
+  const seeds::Moves moves = SolvePlaying();
+  for (const seeds::Move& move : moves) {
+    const int movesBefore = playing()->moves();
+    Play(move);
+    if (!playing()) break;
+    WaitUntilSettled();
+    if (IsOpen("AutoCompleteNotification")) {
+      Wait(0.5);
+      Shot("auto_complete_notification");
+      TapWhenReady(acceptAutoComplete ? "AutoCompleteNotification/buttonOK"
+                                      : "AutoCompleteNotification/buttonClose");
+      WaitUntilClosed("AutoCompleteNotification");
+      if (acceptAutoComplete) break;
+    }
+    if (!playing()) break;
+    ASSERT_GT(playing()->moves(), movesBefore) << "refused: " << move.Text();
+  }
+  if (acceptAutoComplete) {
+    EXPECT_FALSE(Exists("buttonUndo")) << "the bar goes while the deal plays itself";
+    EXPECT_TRUE(ButtonMode::S()->bDisable);
+    WaitUntil([&] { return !playing(); }, 60);
+  }
+  ASSERT_FALSE(playing()) << "the deal is still in play";
+}
+
+void TableJourney::LeaveTheWin() {
+  // The best score goes by itself when the win animation ends.
+  WaitUntil([&] { return IsOpen("LevelUpDialog") || IsOpen("ResultDialog"); }, 30);
+  if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
+  WaitUntilOpen("ResultDialog");
+  TapWhenInteractable("ResultDialog/buttonDone");
+  WaitUntil([&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); },
+            15);
+  if (IsOpen("ResultRewardDialog")) TapWhenInteractable("ResultRewardDialog/buttonClose");
+  WaitUntilTable();
+}
+
+void TableJourney::TapWhenInteractable(std::string_view path, double limit) {
+  WaitUntil(
+      [&] {
+        const Ref<Object> found = driver().Find(path);
+        return found && found->Get<Button>()->IsInteractable() && IsTappable(path);
+      },
+      limit);
+  Tap(path);
+}
