@@ -2,8 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/core/files.h"
 #include "engine/storage/database.h"
+#include "framework/json/json_node.h"
+#include "framework/prefs/player_prefs_mgr.h"
 #include "game/game_mgr.h"
+#include "profile/stored_count.h"
+#include "store/iap/all_iap_datas.h"
+#include "store/store_catalog.h"
 #include "support/table_journey.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +86,20 @@ class DamageJourney : public TableJourney {
     return values;
   }
 
+  static void PresetPrefIn(const fs::path& folder, std::string_view key, int value) {
+    Prefs::Open(folder);
+    Prefs::SetInt(key, value);
+    engine::EndRun();
+  }
+
+  void ExpectProgressKept(const std::map<std::string, Prefs::Value>& before,
+                          std::string_view damagedKey) {
+    for (const auto& [key, kept] : before) {
+      if (!IsProgress(key) || MayReset(key, damagedKey)) continue;
+      EXPECT_EQ(Prefs::Get(key), kept) << key;
+    }
+  }
+
   // Launches on the folder and fails the test unless the table can be played.
   void LaunchOn(const fs::path& folder, std::chrono::system_clock::time_point now) {
     m_options.engine.dataFolder = folder;
@@ -112,10 +132,7 @@ TEST_F(DamageJourney, EachStoredKeyDamagedInTurnKeepsTheRestOfTheProgress) {
       fs::copy(played, copy.Path(), fs::copy_options::recursive);
       DamageKey(copy.Path(), damagedKey, damage);
       LaunchOn(copy.Path(), now);
-      for (const auto& [key, kept] : before) {
-        if (!IsProgress(key) || MayReset(key, damagedKey)) continue;
-        EXPECT_EQ(Prefs::Get(key), kept) << key;
-      }
+      ExpectProgressKept(before, damagedKey);
       // What the game made of the damage must not stop the launch after.
       Restart();
       WaitUntilTable();
@@ -123,6 +140,256 @@ TEST_F(DamageJourney, EachStoredKeyDamagedInTurnKeepsTheRestOfTheProgress) {
       if (HasFailure()) return;
     }
   }
+}
+
+// A balance or experience stored at the ends of its range, then earned on by a win: the sums
+// must neither wrap around nor go below nothing.
+TEST_F(DamageJourney, ABalanceAtTheEndsOfItsRangeSurvivesAWin) {
+  for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(stored);
+    PresetPref("Player_coins", stored);
+    PresetPref("Player_totalExp", stored);
+    LaunchToTable();
+    PlayToWin();
+    LeaveTheWin();
+    EXPECT_GE(PrefInt("Player_coins"), ClampCount(stored));
+    EXPECT_GE(PrefInt("Player_totalExp"), 0);
+    Quit();
+  }
+}
+
+// The pending purchases: a file cut short at every length, each byte flipped in turn, a pack whose
+// coins are out of all measure, and a folder where the file should be. The launch goes on without
+// them, and a purchase answer that then comes credits at most what the shop sells.
+TEST_F(DamageJourney, DamagedPendingPurchasesNeitherStopTheGameNorMakeCoins) {
+  constexpr int kCoins = 25;
+  IAPDataNormal pack = store::CoinPacks().front();
+  AllIAPDatas pending;
+  pending.datas.push_back(CopyOf(pack));
+  const std::string valid = pending.Encode();
+  pack.coinNum = std::numeric_limits<int>::max();
+  AllIAPDatas greedy;
+  greedy.datas.push_back(CopyOf(pack));
+
+  std::vector<std::pair<std::string, std::string>> files;
+  for (size_t length = 0; length < valid.size(); ++length) {
+    files.emplace_back(fmt::format("cut to {} bytes", length), valid.substr(0, length));
+  }
+  for (size_t at = 0; at < valid.size(); ++at) {
+    std::string flipped = valid;
+    flipped[at] = static_cast<char>(~flipped[at]);
+    files.emplace_back(fmt::format("byte {} flipped", at), flipped);
+  }
+  files.emplace_back("a pack of the most coins", greedy.Encode());
+  files.emplace_back("a folder", "");
+
+  const std::string answer =
+      fmt::format(R"({{"productId":"{}","purchaseTime":1}})", pack.googlePlayIapId);
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    const fs::path file = folder.Path() / "iap.dat";
+    if (name == "a folder") {
+      fs::create_directories(file / "inside");
+    } else {
+      ASSERT_TRUE(engine::WriteFile(file, bytes));
+    }
+    PresetPrefIn(folder.Path(), "Player_coins", kCoins);
+    LaunchOn(folder.Path(), m_options.now);
+    Send("productPurchaseSucceeded", answer);
+    RunFrames(2);
+    // Without a check on the file, a flipped byte may credit another number of coins, but never
+    // take any away.
+    EXPECT_GE(PrefInt("Player_coins"), kCoins);
+    Restart();
+    WaitUntilTable();
+    Quit();
+    if (HasFailure()) return;
+  }
+}
+
+// What the phone and the server keep: each of their files replaced by junk, emptied or cut short.
+TEST_F(DamageJourney, DamagedPlatformFilesLeaveTheProgressAlone) {
+  PlayALittle();
+  const fs::path played = DataFolder();
+  const auto now = m_options.now;
+  const std::map<std::string, Prefs::Value> before = StoredValues(played);
+  // Files that the first launches may not have made yet.
+  for (const char* name : {"sdk/login_token", "sdk/cloud/account.json", "sdk/cloud/device-x.json",
+                           "sdk/config.json"}) {
+    if (!fs::exists(played / name)) {
+      ASSERT_TRUE(engine::WriteFile(played / name, "{}"));
+    }
+  }
+  std::vector<fs::path> sdkFiles;
+  for (const auto& entry : fs::recursive_directory_iterator(played / "sdk")) {
+    if (entry.is_regular_file()) sdkFiles.push_back(fs::relative(entry.path(), played));
+  }
+  ASSERT_GE(sdkFiles.size(), 4u);
+
+  const std::pair<const char*, std::string> kJunk[] = {
+      {"junk", "}{\x7f\xff\xfe not what it was"},
+      {"nothing", ""},
+      {"another shape", R"([null, {"remote": 7, "ads": "no", "testSwitches": {}}])"},
+      {"much", std::string(1 << 20, '[')},
+  };
+  for (const fs::path& name : sdkFiles) {
+    for (const auto& [kind, bytes] : kJunk) {
+      SCOPED_TRACE(fmt::format("{} as {}", name.string(), kind));
+      TempFolder copy;
+      fs::copy(played, copy.Path(), fs::copy_options::recursive);
+      ASSERT_TRUE(engine::WriteFile(copy.Path() / name, bytes));
+      LaunchOn(copy.Path(), now);
+      ExpectProgressKept(before, {});
+      Quit();
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// A backup from the cloud with one value in turn of a wrong kind: what it restores must not stop
+// the game from starting again.
+TEST_F(DamageJourney, ARestoredBackupWithDamagedValuesStillStarts) {
+  PlayALittle();
+  Restart();
+  WaitUntilTable();
+  const std::string backup = PlayerPrefsMgr::Backup();
+  const JsonNode original = JsonNode::Parse(backup);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : original.Members()) keys.push_back(key);
+  ASSERT_GE(keys.size(), 10u);
+  Quit();
+
+  const char* kValues[] = {R"("}{ junk")", "1e300", "-2147483648", "null",
+                           R"({"a":[]})",  "[1,2]", "true"};
+  int index = 0;
+  for (const std::string& key : keys) {
+    for (const char* value : kValues) {
+      ++index;
+#if defined(__SANITIZE_ADDRESS__)
+      if (index % 4 != 0) continue;
+#endif
+      SCOPED_TRACE(fmt::format("{} as {}", key, value));
+      nlohmann::json payload = nlohmann::json::parse(backup);
+      payload[key] = nlohmann::json::parse(value);
+      Launch();
+      WaitUntilTable();
+      PlayerPrefsMgr::Recover(JsonNode::Parse(payload.dump()));
+      Restart();
+      WaitUntilTable();
+      for (const engine::LogMessage& logged : driver().TakeErrors()) {
+        EXPECT_NE(logged.type, engine::LogType::Exception) << logged.text << '\n' << logged.trace;
+      }
+      Quit();
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// Every message that the receiver knows, with payloads that no platform should send.
+TEST_F(DamageJourney, MalformedPlatformMessagesAreShrugged) {
+  constexpr const char* kNames[] = {
+      "systemAlertDidDismiss",
+      "onQueryNotificatonSetting",
+      "videoDismiss",
+      "moreDidRefresh",
+      "onDataDidChange",
+      "onIabSetupFinished",
+      "productRestoreSucceeded",
+      "productPurchaseSucceeded",
+      "productPurchaseFailed",
+      "onSubscriptions",
+      "addTapjoyCurrency",
+      "onFirebaseDynamicLink",
+      "onEcpmLaunched",
+      "onConsentDismissWithResult",
+      "willPresentNotification",
+      "didReceiveNotification",
+      "startInterstitialDidClose",
+      "startInterstitialDidShow",
+      "startInterstitialDidClick",
+      "interstitialDidShow",
+      "interstitialDidClick",
+      "interstitialDidClose",
+      "stickeeDidShow",
+      "stickeeDidClick",
+      "moreDidShow",
+      "moreDidClick",
+      "productRestoreFailed",
+      "productValidateSucceeded",
+      "onCloudAuth",
+      "onCloudPullData",
+      "onCloudPushData",
+      "onCloudPullDeviceData",
+      "onCloudPushDeviceData",
+      "onNetworkInfo",
+      "tapjoyContentIsReady",
+      "tapjoyContentDidAppear",
+      "tapjoyContentDidDisappear",
+      "onFBLogin",
+      "onFBFriends",
+      "onFBShare",
+      "onFBAppInvite",
+      "onFBGameRequest",
+      "onFBGraphRequest",
+      "onFBPromotionCode",
+      "onOlmoShareResult",
+      "onRequestPermissionsResult",
+      "onNativeXDismissed",
+      "adDidLoad",
+      "onFirebaseShortUrl",
+      "onBannerLoaded",
+      "onBbannerLoaded",
+      "onNativeAdLoaded",
+      "onInterstitialLoaded",
+      "onRewardedVideoLoaded",
+      "onSplashAdDidLoad",
+      "onBannerShown",
+      "onBannerClicked",
+      "onBbannerShown",
+      "onBbannerClicked",
+      "onNativeAdShown",
+      "onNativeAdClicked",
+      "onInterstitialShown",
+      "onInterstitialClicked",
+      "onInterstitialDismissed",
+      "onRewardedVideoShown",
+      "onRewardedVideoClicked",
+      "onRewardedVideoCompleted",
+      "onRewardedVideoDismissed",
+      "onSplashAdDidShown",
+      "onSplashAdDidClicked",
+      "onSplashAdDidDismissed",
+  };
+  const std::string kPayloads[] = {
+      "",
+      "{",
+      "null",
+      "[]",
+      "true",
+      "-99999999999999999999",
+      "\xff\xfe\x00",
+      R"({"productId":7,"purchaseTime":"x","key":[],"matchType":1e300,"url":{},"tag":null})",
+      R"({"key":"ab_code","ab_code":{},"attribution":[],"data":12})",
+  };
+  PresetPref("Player_coins", 25);
+  LaunchToTable();
+  for (const char* name : kNames) {
+    for (const std::string& payload : kPayloads) {
+      SCOPED_TRACE(fmt::format("{} with {}", name, payload));
+      Send(name, payload);
+      RunFrames(1);
+      ASSERT_FALSE(HasQuit());
+      for (const engine::LogMessage& logged : driver().TakeErrors()) {
+        ASSERT_NE(logged.type, engine::LogType::Exception) << logged.text << '\n' << logged.trace;
+      }
+    }
+  }
+  Wait(5);
+  driver().TakeErrors();
+  EXPECT_EQ(PrefInt("Player_coins"), 25);
+  Restart();
+  WaitUntilTable();
 }
 
 }  // namespace
