@@ -63,19 +63,90 @@ bool MayReset(std::string_view key, std::string_view damagedKey) {
   return key == damagedKey || (damagedKey.ends_with("PreDay") && CountsToday(key));
 }
 
+// The sanitizer build, many times slower, runs a fixed sample of each table: every nth case.
+bool InSample([[maybe_unused]] int index, [[maybe_unused]] int every) {
+#if defined(__SANITIZE_ADDRESS__)
+  return index % every == 0;
+#else
+  return true;
+#endif
+}
+
 class DamageJourney : public TableJourney {
  protected:
-  // A won deal and two moves into the next, so that every kind of progress is stored.
+  // A won deal, coins bought, themes bought, settings changed and two moves into the next deal,
+  // so that every kind of progress is stored.
   void PlayALittle() {
+    WriteSdkConfig(R"({"testSwitches": ["Theme"]})");
     LaunchToTable();
     PlayToWin();
     LeaveTheWin();
+    BuyCoinsAndThemes();
+    ChangeSettings();
     const seeds::Moves moves = SolvePlaying();
     for (size_t i = 0; i < 2; ++i) {
       Play(moves.at(i));
       WaitUntilSettled();
     }
     Quit();
+  }
+
+  void OpenFromMenu(std::string_view button, std::string_view dialog) {
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    TapWhenReady(fmt::format("HomeDialog/{}", button));
+    WaitUntilOpen(dialog);
+    Wait(0.6);
+  }
+
+  void BuyCoinsAndThemes() {
+    OpenFromMenu("buttonCoinShop", "CoinShopDialog");
+    Tap("CoinShopDialog/buttonBuyCoin099");
+    WaitUntilOpen("Sandbox");
+    TapWhenReady("buttonBuy");
+    WaitUntilOpen("CommonAlert");
+    TapWhenReady("CommonAlert/buttonDone");
+    Tap("CoinShopDialog/buttonClose");
+    WaitUntilClosed("CoinShopDialog");
+    if (IsOpen("CoinShopDialogNoIAP")) Tap("CoinShopDialogNoIAP/buttonClose");
+    WaitUntilClosed("CoinShopDialogNoIAP");
+
+    OpenFromMenu("buttonBag", "BagDialog");
+    Tap("BagDialog/topToggles4");
+    Wait(0.5);
+    Tap("BagDialog/cell1/priceButton");
+    Wait(0.5);
+    Tap("BagDialog/buttonClose");
+    WaitUntilClosed("BagDialog");
+
+    // The developer's switch wins a felt, which is then laid.
+    TapWhenReady("buttonTheme");
+    WaitUntilOpen("InGameBagDialog");
+    Wait(0.5);
+    Tap("InGameBagDialog/testButton");
+    Wait(0.2);
+    Tap("InGameBagDialog/topToggles0");
+    Wait(0.3);
+    Tap("InGameBagDialog/cell1");
+    Wait(0.2);
+    Tap("InGameBagDialog/buttonClose");
+    WaitUntilClosed("InGameBagDialog");
+    WaitUntilTable();
+  }
+
+  void ChangeSettings() {
+    TapWhenReady("buttonSetting");
+    WaitUntilOpen("SettingDialog");
+    Wait(0.6);
+    for (const char* choice :
+         {"SettingDialog/goAnimationSpeed/toggle2", "SettingDialog/goFontSize/Toggle2",
+          "SettingDialog/buttonSound/buttonOn"}) {
+      TapWhenReady(choice);
+      Wait(0.2);
+    }
+    TapWhenReady("SettingDialog/buttonClose");
+    WaitUntilClosed("SettingDialog");
+    WaitUntilTable();
   }
 
   std::map<std::string, Prefs::Value> StoredValues(const fs::path& folder) {
@@ -100,6 +171,16 @@ class DamageJourney : public TableJourney {
     }
   }
 
+  // The first move that the hint would show.
+  void MakeAMove() {
+    const int moves = playing()->moves();
+    const auto hints = playing()->HintMoves();
+    ASSERT_FALSE(hints.empty());
+    Tap(CardName(*hints.front()->FirstTransfer()->from()->Top()));
+    WaitUntilSettled();
+    EXPECT_EQ(playing()->moves(), moves + 1);
+  }
+
   // Launches on the folder and fails the test unless the table can be played.
   void LaunchOn(const fs::path& folder, std::chrono::system_clock::time_point now) {
     m_options.engine.dataFolder = folder;
@@ -122,17 +203,14 @@ TEST_F(DamageJourney, EachStoredKeyDamagedInTurnKeepsTheRestOfTheProgress) {
   int index = 0;
   for (const auto& [damagedKey, ignored] : before) {
     for (const Damage& damage : kDamages) {
-      ++index;
-#if defined(__SANITIZE_ADDRESS__)
-      // A fixed sample: each kind of damage reaches every eighth key.
-      if (index % 8 != 0) continue;
-#endif
+      if (!InSample(++index, 8)) continue;
       SCOPED_TRACE(fmt::format("{} as {}", damagedKey, damage.name));
       TempFolder copy;
       fs::copy(played, copy.Path(), fs::copy_options::recursive);
       DamageKey(copy.Path(), damagedKey, damage);
       LaunchOn(copy.Path(), now);
       ExpectProgressKept(before, damagedKey);
+      MakeAMove();
       // What the game made of the damage must not stop the launch after.
       Restart();
       WaitUntilTable();
@@ -171,7 +249,8 @@ TEST_F(DamageJourney, DamagedPendingPurchasesNeitherStopTheGameNorMakeCoins) {
   AllIAPDatas greedy;
   greedy.datas.push_back(CopyOf(pack));
 
-  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::pair<std::string, std::string>> files{
+      {"a pack of the most coins", greedy.Encode()}, {"a folder", ""}};
   for (size_t length = 0; length < valid.size(); ++length) {
     files.emplace_back(fmt::format("cut to {} bytes", length), valid.substr(0, length));
   }
@@ -180,12 +259,12 @@ TEST_F(DamageJourney, DamagedPendingPurchasesNeitherStopTheGameNorMakeCoins) {
     flipped[at] = static_cast<char>(~flipped[at]);
     files.emplace_back(fmt::format("byte {} flipped", at), flipped);
   }
-  files.emplace_back("a pack of the most coins", greedy.Encode());
-  files.emplace_back("a folder", "");
 
   const std::string answer =
       fmt::format(R"({{"productId":"{}","purchaseTime":1}})", pack.googlePlayIapId);
+  int index = 0;
   for (const auto& [name, bytes] : files) {
+    if (++index > 2 && !InSample(index, 6)) continue;
     SCOPED_TRACE(name);
     TempFolder folder;
     const fs::path file = folder.Path() / "iap.dat";
@@ -265,10 +344,7 @@ TEST_F(DamageJourney, ARestoredBackupWithDamagedValuesStillStarts) {
   int index = 0;
   for (const std::string& key : keys) {
     for (const char* value : kValues) {
-      ++index;
-#if defined(__SANITIZE_ADDRESS__)
-      if (index % 4 != 0) continue;
-#endif
+      if (!InSample(++index, 4)) continue;
       SCOPED_TRACE(fmt::format("{} as {}", key, value));
       nlohmann::json payload = nlohmann::json::parse(backup);
       payload[key] = nlohmann::json::parse(value);
@@ -374,6 +450,7 @@ TEST_F(DamageJourney, MalformedPlatformMessagesAreShrugged) {
   };
   PresetPref("Player_coins", 25);
   LaunchToTable();
+  int complaints = 0;
   for (const char* name : kNames) {
     for (const std::string& payload : kPayloads) {
       SCOPED_TRACE(fmt::format("{} with {}", name, payload));
@@ -382,9 +459,11 @@ TEST_F(DamageJourney, MalformedPlatformMessagesAreShrugged) {
       ASSERT_FALSE(HasQuit());
       for (const engine::LogMessage& logged : driver().TakeErrors()) {
         ASSERT_NE(logged.type, engine::LogType::Exception) << logged.text << '\n' << logged.trace;
+        ++complaints;
       }
     }
   }
+  EXPECT_GT(complaints, 0) << "no message reached the receiver";
   Wait(5);
   driver().TakeErrors();
   EXPECT_EQ(PrefInt("Player_coins"), 25);
