@@ -22,17 +22,20 @@ constexpr char kSave[] = "GameMgr_Save";
 
 // Ways in which one stored value can go bad: as SQL, since some of them (64-bit integers, nulls,
 // blobs) are more than the store itself would ever write.
+// For each key one damage is followed by a win, which reads and writes most records again.
+enum class ThenWin { Never, IfText, IfNumber };
 struct Damage {
   const char* name;
   const char* sql;
+  ThenWin thenWin = ThenWin::Never;
 };
 constexpr Damage kDamages[] = {
-    {"junk text", "'}{ not a value \x7f'"},
+    {"junk text", "'}{ not a value \x7f'", ThenWin::IfText},
     {"empty text", "''"},
     {"JSON of another shape", R"('[null,{"m_gameMode":"x"},-1e999]')"},
     {"an integer", "7"},
     {"a real", "2.5"},
-    {"the largest int", "2147483647"},
+    {"the largest int", "2147483647", ThenWin::IfNumber},
     {"the smallest int", "-2147483648"},
     {"a 64-bit integer", "9223372036854775807"},
     {"a huge real", "1e300"},
@@ -157,9 +160,11 @@ class DamageJourney : public TableJourney {
     return values;
   }
 
-  static void PresetPrefIn(const fs::path& folder, std::string_view key, int value) {
+  // A player of some standing, who is spared the first run's longer wait.
+  static void PresetCoinsIn(const fs::path& folder, int coins) {
     Prefs::Open(folder);
-    Prefs::SetInt(key, value);
+    Prefs::SetInt("Player_coins", coins);
+    Prefs::SetString("ab_version", "1.0.0.0");
     engine::EndRun();
   }
 
@@ -201,7 +206,9 @@ TEST_F(DamageJourney, EachStoredKeyDamagedInTurnKeepsTheRestOfTheProgress) {
   ASSERT_TRUE(before.contains("Player_coins"));
 
   int index = 0;
-  for (const auto& [damagedKey, ignored] : before) {
+  for (const auto& [damagedKey, original] : before) {
+    const ThenWin winsAfter =
+        std::holds_alternative<std::string>(original) ? ThenWin::IfText : ThenWin::IfNumber;
     for (const Damage& damage : kDamages) {
       if (!InSample(++index, 8)) continue;
       SCOPED_TRACE(fmt::format("{} as {}", damagedKey, damage.name));
@@ -210,6 +217,10 @@ TEST_F(DamageJourney, EachStoredKeyDamagedInTurnKeepsTheRestOfTheProgress) {
       DamageKey(copy.Path(), damagedKey, damage);
       LaunchOn(copy.Path(), now);
       ExpectProgressKept(before, damagedKey);
+      if (damage.thenWin == winsAfter) {
+        PlayToWin();
+        LeaveTheWin();
+      }
       MakeAMove();
       // What the game made of the damage must not stop the launch after.
       Restart();
@@ -273,7 +284,7 @@ TEST_F(DamageJourney, DamagedPendingPurchasesNeitherStopTheGameNorMakeCoins) {
     } else {
       ASSERT_TRUE(engine::WriteFile(file, bytes));
     }
-    PresetPrefIn(folder.Path(), "Player_coins", kCoins);
+    PresetCoinsIn(folder.Path(), kCoins);
     LaunchOn(folder.Path(), m_options.now);
     Send("productPurchaseSucceeded", answer);
     RunFrames(2);

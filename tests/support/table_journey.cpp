@@ -87,19 +87,26 @@ void TableJourney::LeaveTheWin() {
   WaitUntil([&] { return IsOpen("LevelUpDialog") || IsOpen("ResultDialog"); }, 30);
   if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
   WaitUntilOpen("ResultDialog");
-  TapWhenInteractable("ResultDialog/buttonDone");
+  // From the second win on, an interstitial may come with the result; it closes at a tap.
+  constexpr char kDone[] = "ResultDialog/buttonDone";
+  WaitUntil([&] { return IsInteractable(kDone) || IsOpen("Sandbox"); }, 15);
+  if (IsOpen("Sandbox")) {
+    Tap("540,960");
+    WaitUntilClosed("Sandbox");
+  }
+  TapWhenInteractable(kDone);
   WaitUntil([&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); },
             15);
   if (IsOpen("ResultRewardDialog")) TapWhenInteractable("ResultRewardDialog/buttonClose");
   WaitUntilTable();
 }
 
+bool TableJourney::IsInteractable(std::string_view path) {
+  const Ref<Object> found = driver().Find(path);
+  return found && found->Get<Button>()->IsInteractable() && IsTappable(path);
+}
+
 void TableJourney::TapWhenInteractable(std::string_view path, double limit) {
-  WaitUntil(
-      [&] {
-        const Ref<Object> found = driver().Find(path);
-        return found && found->Get<Button>()->IsInteractable() && IsTappable(path);
-      },
-      limit);
+  WaitUntil([&] { return IsInteractable(path); }, limit);
   Tap(path);
 }

@@ -34,6 +34,7 @@ class TableJourney : public GameTest {
   void LeaveTheWin();
 
   // A button that appears before it may be pressed.
+  bool IsInteractable(std::string_view path);
   void TapWhenInteractable(std::string_view path, double limit = 15);
 
   int PrefInt(std::string_view key) { return Pref<int>(key).value_or(0); }
