@@ -94,14 +94,6 @@ class DamageJourney : public TableJourney {
     Quit();
   }
 
-  void OpenFromMenu(std::string_view button, std::string_view dialog) {
-    TapWhenReady("buttonPlay");
-    WaitUntilOpen("HomeDialog");
-    TapWhenReady(fmt::format("HomeDialog/{}", button));
-    WaitUntilOpen(dialog);
-    Wait(0.6);
-  }
-
   void BuyCoinsAndThemes() {
     OpenFromMenu("buttonCoinShop", "CoinShopDialog");
     Tap("CoinShopDialog/buttonBuyCoin099");
