@@ -20,10 +20,10 @@ using engine::Prefs;
 
 constexpr char kSave[] = "GameMgr_Save";
 
-// Ways in which one stored value can go bad: as SQL, since some of them (64-bit integers, nulls,
-// blobs) are more than the store itself would ever write.
 // For each key one damage is followed by a win, which reads and writes most records again.
 enum class ThenWin { Never, IfText, IfNumber };
+// Ways in which one stored value can go bad: as SQL, since some of them (64-bit integers, nulls,
+// blobs) are more than the store itself would ever write.
 struct Damage {
   const char* name;
   const char* sql;
@@ -52,7 +52,8 @@ void DamageKey(const fs::path& folder, const std::string& key, const Damage& dam
 // The player's progress, which must outlast damage to any other key.
 bool IsProgress(std::string_view key) {
   return key == kSave || key.starts_with("Player_") || key.starts_with("Theme_") ||
-         key.starts_with("Record_") || key.starts_with("Difficulty_");
+         key.starts_with("Record_") || key.starts_with("Difficulty_") ||
+         key.starts_with("Setting_");
 }
 
 // What counts for one day only: a damaged day mark cannot say that today is still the day it
@@ -241,8 +242,8 @@ TEST_F(DamageJourney, ABalanceAtTheEndsOfItsRangeSurvivesAWin) {
 
 // The pending purchases: a file cut short at every length, each byte flipped in turn, a pack whose
 // coins are out of all measure, and a folder where the file should be. The launch goes on without
-// them, and a purchase answer that then comes credits at most what the shop sells.
-TEST_F(DamageJourney, DamagedPendingPurchasesNeitherStopTheGameNorMakeCoins) {
+// them, and a purchase answer that then comes never takes coins away.
+TEST_F(DamageJourney, DamagedPendingPurchasesNeitherStopTheGameNorTakeCoins) {
   constexpr int kCoins = 25;
   IAPDataNormal pack = store::CoinPacks().front();
   AllIAPDatas pending;
