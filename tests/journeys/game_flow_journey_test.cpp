@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <array>
 
 #include "ads/ad_mgr.h"
@@ -8,9 +6,7 @@
 #include "game/game_mgr.h"
 #include "game/menus/button_mode.h"
 #include "profile/player.h"
-#include "seeds/replay.h"
-#include "seeds/solver.h"
-#include "support/game_test.h"
+#include "support/table_journey.h"
 #include "ui/ui_mgr.h"
 #include "ui/ui_names.h"
 
@@ -22,93 +18,8 @@ using CardGame::Spider::Table;
 constexpr char kSave[] = "GameMgr_Save";
 
 // Journeys from the launch through play, wins and give-ups to the next deal, by real taps.
-class GameFlowJourney : public GameTest {
+class GameFlowJourney : public TableJourney {
  protected:
-  static constexpr double kLayOutSeconds = 0.5;
-
-  static Round* playing() { return GameMgr::S()->playingRound(); }
-  static auto& tableUI() { return *GameMgr::S()->playingTableUI; }
-
-  // Until the bars are up and the table takes input.
-  void LaunchToTable() {
-    Launch();
-    WaitUntilTable();
-  }
-  void WaitUntilTable() {
-    WaitUntil([&] { return IsTappable("buttonUndo") && playing() && !tableUI().IsAnimating(); });
-    // The table lays a resumed deal out a moment after the bars come.
-    Wait(kLayOutSeconds);
-  }
-  void WaitUntilSettled() {
-    WaitUntil([&] { return !tableUI().IsAnimating() && !IsOpen("ControlBlock"); });
-  }
-
-  static std::string CardName(const CardGame::Card& card) {
-    return "C_" + std::to_string(card.cardID);
-  }
-
-  // As the player would: drags the run onto its target, or taps the stock.
-  void Play(const seeds::Move& move) {
-    const Table& table = playing()->table();
-    if (move.IsDeal()) {
-      for (size_t i = 0; i < table.hand.piles.size(); ++i) {
-        if (table.hand.piles[i].Count() > 0) return Tap(fmt::format("goHandPile{}", i));
-      }
-      FAIL() << "the stock is empty";
-    }
-    const auto& source = table.tableau.piles.at(move.from);
-    const auto& target = table.tableau.piles.at(move.to);
-    const std::string from = CardName(*source.GetCardAtIndex(source.Count() - move.count));
-    const std::string to =
-        target.Top() ? CardName(*target.Top()) : fmt::format("goTableauPiles{}/rtPileBg", move.to);
-    Drag(from, to);
-  }
-
-  seeds::Moves SolvePlaying() {
-    std::optional<seeds::Moves> moves = seeds::Solve(playing()->table());
-    EXPECT_TRUE(moves) << "the deal has no win";
-    return moves.value_or(seeds::Moves{});
-  }
-
-  // Plays the solution until the deal is won, or until the offer to finish automatically, which it
-  // accepts or declines.
-  void PlayToWin(bool acceptAutoComplete = false) {
-    const seeds::Moves moves = SolvePlaying();
-    for (const seeds::Move& move : moves) {
-      const int movesBefore = playing()->moves();
-      Play(move);
-      if (!playing()) break;
-      WaitUntilSettled();
-      if (IsOpen("AutoCompleteNotification")) {
-        Wait(0.5);
-        Shot("auto_complete_notification");
-        TapWhenReady(acceptAutoComplete ? "AutoCompleteNotification/buttonOK"
-                                        : "AutoCompleteNotification/buttonClose");
-        WaitUntilClosed("AutoCompleteNotification");
-        if (acceptAutoComplete) break;
-      }
-      if (!playing()) break;
-      ASSERT_GT(playing()->moves(), movesBefore) << "refused: " << move.Text();
-    }
-    if (acceptAutoComplete) {
-      EXPECT_FALSE(Exists("buttonUndo")) << "the bar goes while the deal plays itself";
-      EXPECT_TRUE(ButtonMode::S()->bDisable);
-      WaitUntil([&] { return !playing(); }, 60);
-    }
-    ASSERT_FALSE(playing()) << "the deal is still in play";
-  }
-
-  // A button that appears before it may be pressed.
-  void TapWhenInteractable(std::string_view path, double limit = 15) {
-    WaitUntil(
-        [&] {
-          const Ref<Object> found = driver().Find(path);
-          return found && found->Get<Button>()->IsInteractable() && IsTappable(path);
-        },
-        limit);
-    Tap(path);
-  }
-
   // The names of the dialogs in the order they opened.
   void NoteDialogs() {
     Korva::EventSystem::S().Register(UIPageMessage::UIDialogDidShow, &m_owner,
@@ -119,21 +30,6 @@ class GameFlowJourney : public GameTest {
 
   engine::Owner m_owner;
   std::vector<std::string> m_dialogs;
-
-  // From the best score to the next deal, closing each screen as it comes.
-  void LeaveTheWin() {
-    // The best score goes by itself when the win animation ends.
-    WaitUntil([&] { return IsOpen("LevelUpDialog") || IsOpen("ResultDialog"); }, 30);
-    if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
-    WaitUntilOpen("ResultDialog");
-    TapWhenInteractable("ResultDialog/buttonDone");
-    WaitUntil(
-        [&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 15);
-    if (IsOpen("ResultRewardDialog")) TapWhenInteractable("ResultRewardDialog/buttonClose");
-    WaitUntilTable();
-  }
-
-  int PrefInt(std::string_view key) { return Pref<int>(key).value_or(0); }
 };
 
 TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {

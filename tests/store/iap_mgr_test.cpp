@@ -161,9 +161,16 @@ TEST_F(IAPMgrTest, ADamagedPendingFileReadsAsNoPurchases) {
   hugeCount[7] = '\x7f';
   std::string longText = good;
   longText[17] = '\x7f';
+  // A pack whose coins would take from the balance, or more than it can hold.
+  auto withCoins = [&](int coins) {
+    AllIAPDatas one;
+    one.datas = {CopyOf(Product(0))};
+    dynamic_cast<IAPDataNormal&>(*one.datas.front()).coinNum = coins;
+    return one.Encode();
+  };
   for (const std::string& bad :
        {std::string(), std::string("IAP1"), good.substr(0, good.size() - 1), good + "x",
-        "JUNK" + good.substr(4), hugeCount, longText}) {
+        "JUNK" + good.substr(4), hugeCount, longText, withCoins(-1), withCoins(kMaxCount + 1)}) {
     EXPECT_FALSE(AllIAPDatas::Decode(bad)) << bad.size();
   }
   ASSERT_TRUE(engine::WriteFile(IAPMgr::PendingFile(), good.substr(0, 30)));

@@ -6,16 +6,7 @@
 namespace {
 
 // From the game's own menu, as a player gets there.
-class StoreJourney : public StoreGameTest {
- protected:
-  void OpenFromMenu(std::string_view button, std::string_view dialog) {
-    TapWhenReady("buttonPlay");
-    WaitUntilOpen("HomeDialog");
-    TapWhenReady(fmt::format("HomeDialog/{}", button));
-    WaitUntilOpen(dialog);
-    Wait(0.6);
-  }
-};
+class StoreJourney : public StoreGameTest {};
 
 TEST_F(StoreJourney, APlayerBuysCoinsAndSpendsThemOnAWinAnimation) {
   Launch();

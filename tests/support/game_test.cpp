@@ -130,6 +130,14 @@ void GameTest::Send(std::string name, std::string payload, Where where) {
   Do(where, [&](Driver& game) { game.Send(name, payload); });
 }
 
+void GameTest::OpenFromMenu(std::string_view button, std::string_view dialog, Where where) {
+  TapWhenReady("buttonPlay", kPatience, where);
+  WaitUntilOpen("HomeDialog", kPatience, where);
+  TapWhenReady(fmt::format("HomeDialog/{}", button), kPatience, where);
+  WaitUntilOpen(dialog, kPatience, where);
+  Wait(kEaseInSeconds, where);
+}
+
 bool GameTest::IsOpen(std::string_view name) {
   return !HasQuit() && std::ranges::count(OpenElements(), name) > 0;
 }

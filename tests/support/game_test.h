@@ -19,6 +19,7 @@ class GameTest : public testing::Test {
   using Where = std::source_location;
   using Names = std::vector<std::string>;
   static constexpr double kPatience = 10;  // Seconds.
+  static constexpr double kEaseInSeconds = 0.6;
 
   GameTest();
   ~GameTest() override;
@@ -58,6 +59,9 @@ class GameTest : public testing::Test {
   // A negative time sets the clock back.
   void Away(double seconds, Where where = Where::current());
   void Send(std::string name, std::string payload, Where where = Where::current());
+  // Through the menu on the bar, as a player gets there; waits until the dialog has eased in.
+  void OpenFromMenu(std::string_view button, std::string_view dialog,
+                    Where where = Where::current());
 
   // Looking.
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/files.h"
+#include "profile/stored_count.h"
 
 // The file: "IAP1", an entry count, then per entry its kind and its fields in declaration order.
 // Numbers are little-endian; a text is its byte count followed by its bytes.
@@ -40,6 +41,7 @@ class Reader {
   explicit Reader(std::string_view bytes) : m_in(bytes) {}
 
   bool ok() const { return m_ok; }
+  void Fail() { m_ok = false; }
   bool AtEnd() const { return m_in.empty(); }
 
   std::string_view Bytes(size_t count) {
@@ -101,6 +103,8 @@ AllIAPDatas::Entry ReadEntry(Reader& in) {
   auto data = std::make_shared<T>();
   ReadCommon(in, *data);
   data->coinNum = in.I32();
+  // No pack takes coins away, and crediting more than a balance can hold would wrap it around.
+  if (data->coinNum < 0 || data->coinNum > kMaxCount) in.Fail();
   return data;
 }
 
