@@ -129,15 +129,19 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
   menu.m_goAnimations.push_back(more.object());
 }
 
-// Both take themselves away when they have nothing to offer.
+// Each takes itself away when it has nothing to offer.
 void AddOffers(Object& sheet, HomeDialog& menu) {
   Object& row =
       kit::Row(sheet, "offers", {.at = {0, 30}, .size = {960, 270}, .anchor = anchor::Bottom});
-  BuildButtonSpin(row, ButtonSpin::Position::Home);
-  BuildButtonFlipCard(row, ButtonFlipCard::Position::Home);
-  menu.m_watchVideo =
-      BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home).Get<ButtonWatchVideo>();
-  menu.m_goMessenger = BuildButtonFBMessenger(row);
+  Object& spin = BuildButtonSpin(row, ButtonSpin::Position::Home);
+  Object& flip = BuildButtonFlipCard(row, ButtonFlipCard::Position::Home);
+  Object& video = BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home);
+  menu.m_offerFaces = {
+      spin.Get<ButtonSpin>()->m_buttonContent->object(),
+      flip.Get<ButtonFlipCard>()->m_buttonContent->object(),
+      video.Get<ButtonWatchVideo>()->m_buttonContent->object(),
+      BuildButtonFBMessenger(row),
+  };
   menu.m_goOffers = row;
 }
 
