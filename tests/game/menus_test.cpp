@@ -197,6 +197,7 @@ TEST_F(MenusTest, TheMenuSpinShowsWhenItsRowHasNothingElseToOffer) {
   EXPECT_FALSE(Exists("HomeDialog/rtMainButton/offers/ButtonWatchVideo/buttonContent"));
   Wait(4);
   EXPECT_TRUE(IsTappable(kSpin));
+  Shot("home_menu_spin_alone");
   EXPECT_FLOAT_EQ(sheet.Size().y - sheetAlone, ObjectAt("HomeDialog/rtMainButton/offers").Size().y);
 }
 

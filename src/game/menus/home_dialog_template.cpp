@@ -1,4 +1,5 @@
 #include "ads/widgets/button_watch_video.h"
+#include "ads/widgets/fix_banner.h"
 #include "features/daily_goals/daily_goal_buttons.h"
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/flip_card/flip_card_dialog.h"
@@ -58,6 +59,8 @@ Object& AddSheet(Object& root, HomeDialog& menu) {
   Object& sheet =
       kit::Box(root, "rtMainButton", {.at = {0, 0}, .size = kSheet, .anchor = anchor::Bottom});
   sheet.SetTakesTouches(true);
+  // The offers along the sheet's foot would otherwise sit under the banner.
+  sheet.Add<FixBanner>();
   sheet.Add<Image>(kit::PictureSprite("frame")).SetSlices(Insets::All(60));
   Object& paper = kit::Fill(sheet, "paper", {.left = 20, .top = 70, .right = 20, .bottom = 20});
   kit::Panel(paper, "sheet", {.color = color::Paper});
