@@ -36,6 +36,8 @@ void RegisterFeatureTemplates(GameDefines& defines) {
   defines.Add(UIDialogName::DailySignDialog, BuildDailySignDialog);
   defines.Add(UIDialogName::FullScreenLuckySpinDialog, BuildFullScreenLuckySpinDialog);
   defines.Add(UIDialogName::InGameSpinDialog, BuildInGameSpinDialog);
+  // Nothing opens this one: no server grants a welcome-back wheel yet.
+  defines.Add(UIDialogName::RetainLuckySpinDialog, BuildRetainLuckySpinDialog);
   defines.Add(UIDialogName::FlipCardDialog, BuildFlipCardDialog);
   // Nothing opens this one: no server grants a retention reward yet.
   defines.Add(UIDialogName::RetainChestDialog, BuildRetainBonusChestDialog);

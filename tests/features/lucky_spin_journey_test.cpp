@@ -155,4 +155,68 @@ TEST(LuckySpinDraw, TheStopTurnsClockwiseOntoTheSlot) {
   }
 }
 
+// The welcome-back wheel spins for the prizes and odds the server granted: only the first five
+// of each count, and the one slot with any weight is the one that stops and pays.
+TEST_F(LuckySpinJourney, TheWelcomeBackWheelPaysTheGrantedPrizeItStopsOn) {
+  LaunchToTable();
+  const int start = PrefInt("Player_coins");
+  UIMgr::S().OpenUIDialog(UIDialogName::RetainLuckySpinDialog, [](Object& root) {
+    root.Get<Spin>()->m_reward = NyReward{.rewardId = NyReward::RewardType::LuckyWheel,
+                                          .rewardDetailNums = {10, 20, 30, 40, 50, 999},
+                                          .rewardDetailWeights = {0, 0, 0, 5, 0, 100}};
+  });
+  Wait(0.6);
+  EXPECT_EQ(TextOf("RetainLuckySpinDialog/wheelObject/slot3/textBonus"), "40");
+  EXPECT_FALSE(Exists("RetainLuckySpinDialog/remainTimesText")) << "no daily count to show";
+  Shot("lucky_spin_welcome_back");
+  TapWhenReady("RetainLuckySpinDialog/mainButton");
+  WaitUntil([&] {
+    return spin("RetainLuckySpinDialog").wheelStatus() == Spin::WheelStatus::LoopRoating;
+  });
+  Wait(1);
+  TapWhenReady("RetainLuckySpinDialog/mainButton");
+  WaitUntil([&] { return spin("RetainLuckySpinDialog").wheelStatus() == Spin::WheelStatus::Stop; },
+            15);
+  EXPECT_EQ(spin("RetainLuckySpinDialog").bonusIndex(), 3);
+  Wait(1);
+  Shot("lucky_spin_welcome_back_stopped");
+  TapWhenReady("RetainLuckySpinDialog/mainButton");
+  WaitUntilClosed("RetainLuckySpinDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + 40);
+  EXPECT_EQ(PrefInt("AdInfo_todayLuckySpinCount"), 0) << "not one of the menu's spins";
+}
+
+// A wheel that is not one, is short of a slot or cannot draw any closes at once and pays nothing.
+TEST_F(LuckySpinJourney, AnUnusableWelcomeBackWheelClosesAtOnce) {
+  using Kind = NyReward::RewardType;
+  const NyReward wheels[] = {
+      {},
+      {.rewardId = Kind::OneChest,
+       .rewardDetailNums = {1, 2, 3, 4, 5},
+       .rewardDetailWeights = {1, 1, 1, 1, 1}},
+      {.rewardId = Kind::LuckyWheel,
+       .rewardDetailNums = {1, 2, 3, 4},
+       .rewardDetailWeights = {1, 1, 1, 1, 1}},
+      {.rewardId = Kind::LuckyWheel,
+       .rewardDetailNums = {1, 2, 3, 4, 5},
+       .rewardDetailWeights = {1, 1, 1, 1}},
+      {.rewardId = Kind::LuckyWheel,
+       .rewardDetailNums = {1, 2, 3, 4, 5},
+       .rewardDetailWeights = {0, 0, 0, 0, 0, 7}},
+  };
+  LaunchToTable();
+  const int start = PrefInt("Player_coins");
+  for (const NyReward& wheel : wheels) {
+    bool closed = false;
+    UIMgr::S().OpenUIDialog(UIDialogName::RetainLuckySpinDialog, [&](Object& root) {
+      root.Get<Spin>()->m_reward = wheel;
+      root.Get<Spin>()->closeCallback = [&] { closed = true; };
+    });
+    RunFrames(3);
+    EXPECT_FALSE(IsOpen("RetainLuckySpinDialog"));
+    EXPECT_TRUE(closed);
+  }
+  EXPECT_EQ(PrefInt("Player_coins"), start);
+}
+
 }  // namespace

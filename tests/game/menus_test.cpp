@@ -181,6 +181,26 @@ TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
   }
 }
 
+// The spin decides a few seconds after the menu opens and the video and messenger offers beside
+// it may be away: it must still show, and the sheet make room for it only then.
+TEST_F(MenusTest, TheMenuSpinShowsWhenItsRowHasNothingElseToOffer) {
+  // Short of the opening level of the menu's coin video, with none of the messenger's wins.
+  WriteSdkConfig(R"({"remote": {"st_video_home_coins": 99}})");
+  PresetPref("Player_totalWinCount", 3);
+  LaunchWithScreens();
+  HomeDialog::Show({}, {});
+  Wait(1);
+  const char kSpin[] = "HomeDialog/rtMainButton/offers/ButtonSpin/buttonContent";
+  const Object& sheet = ObjectAt("HomeDialog/rtMainButton");
+  const float sheetAlone = sheet.Size().y;
+  EXPECT_FALSE(Exists(kSpin));
+  EXPECT_FALSE(Exists("HomeDialog/rtMainButton/offers/ButtonWatchVideo/buttonContent"));
+  Wait(4);
+  EXPECT_TRUE(IsTappable(kSpin));
+  Shot("home_menu_spin_alone");
+  EXPECT_FLOAT_EQ(sheet.Size().y - sheetAlone, ObjectAt("HomeDialog/rtMainButton/offers").Size().y);
+}
+
 TEST(ButtonModeTest, TheFlightCurvesUpwardsAndEndsOnItsTarget) {
   const std::vector<Vec2> curve = ButtonMode::CurveTo({0, 0}, {100, 0}, 10);
   ASSERT_EQ(curve.size(), 10u);

@@ -13,6 +13,7 @@
 
 #include "cardgame/data/data_mgr.h"
 #include "engine/scene/screen.h"
+#include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "framework/defines/game_defines.h"
 #include "game/menus/home_dialog.h"
@@ -103,6 +104,14 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
 
 // Dialogs that close at once unless they are given something before they start.
 UIMgr::OpenCallback FillOf(UIDialogName name) {
+  if (name == UIDialogName::RetainLuckySpinDialog) {
+    return [](Object& root) {
+      root.Get<LuckySpinDialog>()->m_reward =
+          NyReward{.rewardId = NyReward::RewardType::LuckyWheel,
+                   .rewardDetailNums = {100, 150, 200, 300, 500},
+                   .rewardDetailWeights = {40, 30, 20, 8, 2}};
+    };
+  }
   if (name != UIDialogName::RetainChestDialog) return {};
   return [](Object& root) {
     root.Get<RetainBonusChestDialog>()->m_reward = NyReward{

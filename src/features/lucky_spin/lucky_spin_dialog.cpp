@@ -1,5 +1,6 @@
 #include "features/lucky_spin/lucky_spin_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/ad_mgr.h"
@@ -55,6 +56,22 @@ void PayCoins(int coins) {
   Player& player = DataMgr::S().player();
   player.SetCoins(player.coins() + coins);
   UIMgr::S().AddCoins(coins, {}, {}, true);
+}
+
+// A granted wheel names itself and has a prize and a weight for every slot, and a slot that can
+// be drawn.
+bool IsUsableWheel(const NyReward& reward) {
+  if (reward.rewardId != NyReward::RewardType::LuckyWheel) return false;
+  if (std::ssize(reward.rewardDetailNums) < LuckySpinDialog::kSlots) return false;
+  if (std::ssize(reward.rewardDetailWeights) < LuckySpinDialog::kSlots) return false;
+  const auto weights = reward.rewardDetailWeights.begin();
+  return std::any_of(weights, weights + LuckySpinDialog::kSlots, [](int w) { return w > 0; });
+}
+
+Slots FirstSlots(const std::vector<int>& values) {
+  Slots slots{};
+  std::copy_n(values.begin(), LuckySpinDialog::kSlots, slots.begin());
+  return slots;
 }
 
 Vec2 Bezier(float t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
@@ -114,7 +131,7 @@ void LuckySpinDialog::Awake() {
     wheelMaxSpeed = kInGameMaxSpeed;
     speedUpDuration = kInGameSpeedUp;
     m_bDailyFirst = adInfo().todayFirstInGameSpin();
-  } else {
+  } else if (!isRetain()) {
     m_bonusNum = kMenuPrizes;
     m_weights = kMenuWeights;
   }
@@ -122,7 +139,21 @@ void LuckySpinDialog::Awake() {
   m_imageBonusContainer->SetActive(false);
 }
 
+// The welcome-back wheel takes its prizes and weights from the granted reward.
+bool LuckySpinDialog::TakeGrantedWheel() {
+  if (!m_reward) {
+    const NyRewardMgr* server = NyRewardMgr::Instance();
+    m_reward = server ? server->reward() : NyReward{};
+  }
+  if (!IsUsableWheel(*m_reward)) return false;
+  m_bonusNum = FirstSlots(m_reward->rewardDetailNums);
+  m_weights = FirstSlots(m_reward->rewardDetailWeights);
+  return true;
+}
+
 void LuckySpinDialog::Start() {
+  // Without a granted wheel there is nothing to spin for.
+  if (isRetain() && !TakeGrantedWheel()) return AutoCloseSelf();
   m_mainButton->onClick.Add(this, &LuckySpinDialog::OnMainButtonClicked);
   if (m_videoButton) m_videoButton->onClick.Add(this, &LuckySpinDialog::OnVideoButtonClicked);
   if (m_closeButton) m_closeButton->onClick.Add(this, &LuckySpinDialog::OnCloseButtonClicked);
@@ -141,10 +172,12 @@ void LuckySpinDialog::Start() {
     }
     return SpeedUp();
   }
-  // Never fewer than none left, whatever the count of the day says.
-  const int left = std::max(0, DailyMaximum() - adInfo().todayLuckySpinCount());
-  m_remainTimesText->SetText("(" + std::to_string(left) + "/" + std::to_string(DailyMaximum()) +
-                             ")");
+  if (m_remainTimesText) {
+    // Never fewer than none left, whatever the count of the day says.
+    const int left = std::max(0, DailyMaximum() - adInfo().todayLuckySpinCount());
+    m_remainTimesText->SetText("(" + std::to_string(left) + "/" + std::to_string(DailyMaximum()) +
+                               ")");
+  }
   StartLamps();
 }
 
@@ -384,6 +417,9 @@ void LuckySpinDialog::Claim() {
   if (luckySpinType == LuckySpinType::InMenuToGetCoins) {
     PayCoins(prize);
     adInfo().SetTodayLuckySpinCount(adInfo().todayLuckySpinCount() + 1);
+  } else if (isRetain()) {
+    if (NyRewardMgr* server = NyRewardMgr::Instance()) server->GetReward(m_reward->rewardId);
+    PayCoins(prize);
   } else if (isFreeSpin()) {
     PayCoins(isWatchedVideo ? 2 * prize : prize);
     adInfo().SetTodayFirstInGameSpin(false);

@@ -3,12 +3,16 @@
 #include <array>
 #include <vector>
 
+#include <optional>
 #include "ads/ad_types.h"
+
 #include "engine/prelude.h"
+#include "platform/services/ny_reward_mgr.h"
 #include "ui/ui_names.h"
 
 // A wheel of five coin prizes. The menu spin stops when the player taps Stop; the in-game spin
-// stops by itself once a day, and otherwise for a rewarded video.
+// stops by itself once a day, and otherwise for a rewarded video. The welcome-back spin stops
+// like the menu's and pays from a wheel that the game server granted.
 class LuckySpinDialog : public Component {
  public:
   enum class LuckySpinType { InMenuToGetCoins = 0, InGameToGetCoins = 1, RetainBonus = 2 };
@@ -30,6 +34,9 @@ class LuckySpinDialog : public Component {
   CloseCallback closeCallback;
   bool isWatchedVideo = false;
   AdId videoADID = AdId::GameSpinVideo;
+  // The welcome-back wheel: read from the server's reward holder when the dialog starts, unless
+  // given before.
+  std::optional<NyReward> m_reward;
 
   Ref<Button> m_mainButton;
   Ref<Text> m_buttonText;
@@ -63,6 +70,8 @@ class LuckySpinDialog : public Component {
 
   bool isInGame() const { return luckySpinType == LuckySpinType::InGameToGetCoins; }
   bool isFreeSpin() const { return isInGame() && m_bDailyFirst; }
+  bool isRetain() const { return luckySpinType == LuckySpinType::RetainBonus; }
+  bool TakeGrantedWheel();
   void StartLamps();
   void LightLamps(bool lit);
   void ShowLamps(int status);
@@ -99,3 +108,4 @@ class LuckySpinDialog : public Component {
 
 Object& BuildFullScreenLuckySpinDialog(Object& parent);
 Object& BuildInGameSpinDialog(Object& parent);
+Object& BuildRetainLuckySpinDialog(Object& parent);

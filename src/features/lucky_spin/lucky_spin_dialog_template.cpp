@@ -55,6 +55,18 @@ void AddLamps(Object& frame, LuckySpinDialog& dialog) {
     dialog.m_allLampSprites[i] = kit::PictureSprite("features/lamp_" + std::to_string(i));
 }
 
+const char* TitleOf(Type type) {
+  switch (type) {
+    case Type::InGameToGetCoins:
+      return "Lucky Spin";
+    case Type::RetainBonus:
+      return "Welcome Back";
+    case Type::InMenuToGetCoins:
+      break;
+  }
+  return "Lucky Wheel";
+}
+
 Object& BuildSpin(Object& parent, Type type) {
   Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
   auto& dialog = root.Add<LuckySpinDialog>();
@@ -63,8 +75,7 @@ Object& BuildSpin(Object& parent, Type type) {
   dialog.m_background->SetColor(color::Scrim);
   kit::FadeIn(root);
 
-  kit::Ribbon(root, type == Type::InGameToGetCoins ? "Lucky Spin" : "Lucky Wheel",
-              {.at = {0, 700}, .size = {640, 160}});
+  kit::Ribbon(root, TitleOf(type), {.at = {0, 700}, .size = {640, 160}});
   Object& frame = kit::Box(root, "wheelFrame", {.at = {0, 150}, .size = {800, 800}});
   kit::PopIn(frame);
   kit::Shine(frame, {.size = {900, 900}}, color::Sun);
@@ -94,9 +105,12 @@ Object& BuildSpin(Object& parent, Type type) {
                                      .style = kit::Golden,
                                      .labelName = "buttonText"});
   dialog.m_buttonText = kit::LabelOf(*dialog.m_mainButton);
-  dialog.m_remainTimesText = kit::Label(
-      root, "remainTimesText",
-      {.at = {0, -530}, .size = {400, 60}, .fontSize = kit::font::Body, .color = color::White});
+  // Only the menu's spins are counted against a daily maximum.
+  if (type == Type::InMenuToGetCoins) {
+    dialog.m_remainTimesText = kit::Label(
+        root, "remainTimesText",
+        {.at = {0, -530}, .size = {400, 60}, .fontSize = kit::font::Body, .color = color::White});
+  }
   if (type == Type::InGameToGetCoins) {
     dialog.m_videoButton = kit::Button(root, "videoButton",
                                        {.at = {0, -420},
@@ -120,3 +134,4 @@ Object& BuildFullScreenLuckySpinDialog(Object& parent) {
   return BuildSpin(parent, Type::InMenuToGetCoins);
 }
 Object& BuildInGameSpinDialog(Object& parent) { return BuildSpin(parent, Type::InGameToGetCoins); }
+Object& BuildRetainLuckySpinDialog(Object& parent) { return BuildSpin(parent, Type::RetainBonus); }

@@ -62,13 +62,26 @@ Routine HomeDialog::Appear() {
   co_await NextFrame();
   // One way to be rid of the ads is enough.
   if (m_goSale->IsActive()) m_buttonRemoveAds->object().SetActive(false);
-  const bool offers =
-      m_goMessenger->IsActive() || m_watchVideo->m_buttonContent->object().IsActive();
-  m_goOffers->SetActive(offers);
+  m_offersShown = AnyOfferShows();
   sheet.SetOpacity(1);
   FitSheet();
   SlideIn();
   PopInTiles();
+  m_appeared = true;
+}
+
+// An offer that comes or goes while the menu is open takes or gives back its room.
+void HomeDialog::Update() {
+  if (!m_appeared || AnyOfferShows() == m_offersShown) return;
+  m_offersShown = !m_offersShown;
+  FitSheet();
+}
+
+bool HomeDialog::AnyOfferShows() const {
+  for (const Ref<Object>& face : m_offerFaces) {
+    if (face && face->IsActiveInHierarchy()) return true;
+  }
+  return false;
 }
 
 void HomeDialog::SlideIn() {
@@ -102,7 +115,7 @@ void HomeDialog::FitSheet() {
   const int rows = (tiles + m_tileColumns - 1) / m_tileColumns;
   const float tilesHeight = m_tileRowHeight * static_cast<float>(rows);
   ResizeKeepingEdge(*m_goTiles, tilesHeight, 1);
-  const float offersHeight = m_goOffers->IsActive() ? m_goOffers->Size().y : 0;
+  const float offersHeight = m_offersShown ? m_goOffers->Size().y : 0;
   ResizeKeepingEdge(*m_rtMainButton, m_sheetBaseHeight + offersHeight + tilesHeight, 0);
 }
 

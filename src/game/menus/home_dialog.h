@@ -28,10 +28,11 @@ class HomeDialog : public Component {
   Ref<Button> m_buttonMask;
   Ref<Button> m_buttonRemoveAds;  // The store's button; the menu decides when it shows.
   Ref<Object> m_goSale;           // The store's button, which decides for itself.
-  // The row of self-hiding offers; it leaves the sheet when both are away.
+  // The row of self-hiding offers; the sheet makes room for it while any of them shows. The
+  // offers decide at different times (the spin only after a delay, any of them on a fill
+  // change), so the row stays live for them to run and the menu follows what they show.
   Ref<Object> m_goOffers;
-  Ref<ButtonWatchVideo> m_watchVideo;
-  Ref<Object> m_goMessenger;
+  std::vector<Ref<Object>> m_offerFaces;  // What each offer shows while it is on offer.
   std::vector<Door> m_doors;
   Ref<Object> m_goTiles;
   // The sheet grows by a row for every few tiles on offer.
@@ -43,6 +44,8 @@ class HomeDialog : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void Update() override;
+  bool AnyOfferShows() const;
   Routine Appear();
   void SlideIn();
   void PopInTiles();
@@ -54,6 +57,8 @@ class HomeDialog : public Component {
 
   Action m_newDealCallback;
   Action m_restartCallback;
+  bool m_appeared = false;
+  bool m_offersShown = false;
 };
 
 Object& BuildHomeDialog(Object& parent);

@@ -1,4 +1,5 @@
 #include "ads/widgets/button_watch_video.h"
+#include "ads/widgets/fix_banner.h"
 #include "features/daily_goals/daily_goal_buttons.h"
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/flip_card/flip_card_dialog.h"
@@ -58,6 +59,8 @@ Object& AddSheet(Object& root, HomeDialog& menu) {
   Object& sheet =
       kit::Box(root, "rtMainButton", {.at = {0, 0}, .size = kSheet, .anchor = anchor::Bottom});
   sheet.SetTakesTouches(true);
+  // The offers along the sheet's foot would otherwise sit under the banner.
+  sheet.Add<FixBanner>();
   sheet.Add<Image>(kit::PictureSprite("frame")).SetSlices(Insets::All(60));
   Object& paper = kit::Fill(sheet, "paper", {.left = 20, .top = 70, .right = 20, .bottom = 20});
   kit::Panel(paper, "sheet", {.color = color::Paper});
@@ -129,15 +132,19 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
   menu.m_goAnimations.push_back(more.object());
 }
 
-// Both take themselves away when they have nothing to offer.
+// Each takes itself away when it has nothing to offer.
 void AddOffers(Object& sheet, HomeDialog& menu) {
   Object& row =
       kit::Row(sheet, "offers", {.at = {0, 30}, .size = {960, 270}, .anchor = anchor::Bottom});
-  BuildButtonSpin(row, ButtonSpin::Position::Home);
-  BuildButtonFlipCard(row, ButtonFlipCard::Position::Home);
-  menu.m_watchVideo =
-      BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home).Get<ButtonWatchVideo>();
-  menu.m_goMessenger = BuildButtonFBMessenger(row);
+  Object& spin = BuildButtonSpin(row, ButtonSpin::Position::Home);
+  Object& flip = BuildButtonFlipCard(row, ButtonFlipCard::Position::Home);
+  Object& video = BuildButtonWatchVideo(row, ButtonWatchVideo::Position::Home);
+  menu.m_offerFaces = {
+      spin.Get<ButtonSpin>()->m_buttonContent->object(),
+      flip.Get<ButtonFlipCard>()->m_buttonContent->object(),
+      video.Get<ButtonWatchVideo>()->m_buttonContent->object(),
+      BuildButtonFBMessenger(row),
+  };
   menu.m_goOffers = row;
 }
 
