@@ -62,6 +62,19 @@ TEST_F(StartUpJourney, TheStatisticsStartCarriesTheDeviceForANewPlayer) {
   }
 }
 
+// The first login describes the player from the tasks too: the language and the chests opened.
+TEST_F(StartUpJourney, TheFirstLoginReportsTheLanguageAndTheStarChestsOpened) {
+  PresetPref("Task_8_openStarChestCount", 4);
+  Launch();
+  Wait(3);
+  std::string properties;
+  for (const engine::BridgeCall& call : Calls("userSet")) {
+    properties += std::get<std::string>(call.args.at(0));
+  }
+  EXPECT_THAT(properties, testing::HasSubstr(R"("language":"English")"));
+  EXPECT_THAT(properties, testing::HasSubstr(R"("total_treasure":4)"));
+}
+
 TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
   Launch();
   Wait(3);

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/core/strings.h"
+#include "features/language/task_language_setting.h"
+#include "features/star_chest/task_star_chest.h"
 #include "platform/sdk_ta.h"
 #include "platform/zv_facebook.h"
 #include "platform/zv_sta.h"
@@ -15,6 +17,17 @@ namespace {
 // Ticks between one upload and the next; the last step repeats.
 constexpr std::array kTargetUpdateTime{1, 120, 180, 300};
 constexpr char kChannel[] = "GooglePlay";
+
+std::string CurrentLanguageName() {
+  TaskLanguageSetting* task = TaskLanguageSetting::S();
+  const auto current = task ? task->GetCurrentLanguageInfo() : std::nullopt;
+  return current ? current->languageEnName : std::string();
+}
+
+int OpenedStarChests() {
+  const TaskStarChest* task = TaskStarChest::S();
+  return task ? task->openStarChestCount() : 0;
+}
 
 bool HasSocialLogin() {
   return ZVFacebook::IsLogin() && ZVFacebook::Token(ZVFacebook::GetToken()).isValid();
@@ -51,9 +64,11 @@ void TAData::FirstLogin() {
   set.current_level.SetValue(player.level());
   set.current_stage.SetValue(player.totalWinCount());
   set.total_plays.SetValue(player.totalPlayCount());
+  set.language.SetValue(CurrentLanguageName());
   set.anime_speed.SetValue(settings.animationSpeed());
   set.auto_hint.SetValue(settings.autoHint());
   set.right_hand_mode.SetValue(settings.handMode());
+  set.total_treasure.SetValue(OpenedStarChests());
   set.last_coin.SetValue(player.coins());
 
   User::SetOnceGroup& once = m_users.SetOnce();

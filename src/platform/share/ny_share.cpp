@@ -4,6 +4,7 @@
 
 #include "engine/app.h"
 #include "engine/bridge/system.h"
+#include "features/backup/task_backup.h"
 #include "framework/loc.h"
 #include "platform/kv_jni.h"
 #include "platform/platform_settings.h"
@@ -42,7 +43,8 @@ void NyShare::Feedback2Mail() {
   const std::string subject =
       Loc::Format("Email Title", KVJni::GetBundleDisplayName(), KVJni::GetAppVersion());
   const auto& device = engine::App::Device();
-  const std::string cloudDeviceId;  // Empty while no backup task keeps a device key.
+  const TaskBackup* backup = TaskBackup::S();
+  const std::string cloudDeviceId = backup ? backup->cachedDeviceId() : std::string();
   const std::string body =
       fmt::format("{}\n\n{}\n {} {} \n{}", Loc::Get("Email Body"), cloudDeviceId, device.model,
                   device.operatingSystem, PlatformSettings::kProductId);
