@@ -1,0 +1,34 @@
+// Faults that the seeded monkey found, each played again on its shortest path.
+
+#include "game/game_mgr.h"
+#include "support/game_test.h"
+
+namespace {
+
+class MonkeyFindings : public GameTest {
+ protected:
+  void WaitUntilTableTakesInput() {
+    WaitUntil(
+        [&] { return IsTappable("buttonUndo") && !GameMgr::S()->playingTableUI->IsAnimating(); },
+        20);
+  }
+};
+
+// The panel that greets a return freezes the game's time, and with it the end of the deal that
+// holds the block over the table: the panel must lie above that block, or nothing can be tapped.
+TEST_F(MonkeyFindings, ThePanelOnReturnDuringADealFromTheStockCanBeClosed) {
+  PresetPref("Player_totalWinCount", 1);
+  Launch();
+  WaitUntilTableTakesInput();
+  Wait(0.5);
+  Tap("goHandPile4");
+  RunFrames(3);
+  ASSERT_TRUE(IsOpen("ControlBlock"));
+  Away(30);
+  WaitUntilOpen("PausePanel");
+  TapWhenReady("PausePanel/buttonStart");
+  WaitUntilTableTakesInput();
+  EXPECT_FALSE(IsOpen("ControlBlock"));
+}
+
+}  // namespace
