@@ -57,12 +57,15 @@ int ActionsPerSeed() {
 
 // Buttons that take a screen away rather than into something further.
 bool ClosesSomething(std::string_view path) {
-  static constexpr std::string_view kClosers[] = {
-      "buttonClose", "buttonCloseMask", "buttonDone",  "buttonOK",   "buttonCancel",
-      "buttonSkip",  "buttonStart",     "buttonClaim", "buttonBack", "buttonContinue"};
+  static constexpr std::string_view kClosers[] = {"close", "cancel", "mask", "done", "skip"};
+  static constexpr std::string_view kGoOn[] = {"buttonOK", "buttonStart", "buttonClaim",
+                                               "buttonContinue", "buttonBack"};
   const size_t slash = path.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  return std::ranges::find(kClosers, name) != std::end(kClosers);
+  const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const std::string lower = engine::ToLower(name);
+  return std::ranges::any_of(kClosers,
+                             [&](auto part) { return lower.find(part) != std::string::npos; }) ||
+         std::ranges::find(kGoOn, name) != std::end(kGoOn);
 }
 
 class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
@@ -280,8 +283,12 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
       frame += 15;
       ExpectNothingWrong();
     }
+    std::vector<std::string> tappable;
+    for (const drive::VisibleObject& object : Tappable()) {
+      if (!object.path.starts_with("SpiderTable")) tappable.push_back(object.path);
+    }
     ADD_FAILURE() << "no way back to the table (open: " << engine::Join(OpenElements(), ", ")
-                  << ")\n"
+                  << ")\ntappable: " << engine::Join(tappable, ", ") << '\n'
                   << History();
   }
 
