@@ -1,6 +1,8 @@
 // Faults that the seeded monkey found, each played again on its shortest path.
 
 #include "game/game_mgr.h"
+#include "profile/data_mgr.h"
+#include "profile/player.h"
 #include "support/game_test.h"
 
 namespace {
@@ -29,6 +31,19 @@ TEST_F(MonkeyFindings, ThePanelOnReturnDuringADealFromTheStockCanBeClosed) {
   TapWhenReady("PausePanel/buttonStart");
   WaitUntilTableTakesInput();
   EXPECT_FALSE(IsOpen("ControlBlock"));
+}
+
+// The first visit of the day pays coins and blocks the screen while they fly; then the list
+// opens and the block lifts.
+TEST_F(MonkeyFindings, TheFirstVisitToMoreGamesLiftsItsBlock) {
+  Launch();
+  WaitUntilTableTakesInput();
+  DataMgr::S().player().SetDailyWinCount(1);  // The button shows from the day's first win.
+  TapWhenReady("buttonPlay");
+  WaitUntilOpen("HomeDialog");
+  TapWhenReady("HomeDialog/buttonMore");
+  WaitUntilClosed("ControlBlock", 3);
+  WaitUntilOpen("MoreGameDialog");
 }
 
 }  // namespace
