@@ -58,8 +58,9 @@ int ActionsPerSeed() {
 // Buttons that take a screen away rather than into something further.
 bool ClosesSomething(std::string_view path) {
   static constexpr std::string_view kClosers[] = {"close", "cancel", "mask", "done", "skip"};
-  static constexpr std::string_view kGoOn[] = {"buttonOK", "buttonStart", "buttonClaim",
-                                               "buttonContinue", "buttonBack"};
+  static constexpr std::string_view kGoOn[] = {"buttonOK",       "buttonStart", "buttonClaim",
+                                               "buttonContinue", "buttonBack",  "buttonQuitStart",
+                                               "buttonUse"};
   const size_t slash = path.rfind('/');
   const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   const std::string lower = engine::ToLower(name);
@@ -239,20 +240,26 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
     Table& table = playing()->table();
     const int movesBefore = playing()->moves();
     const CardGame::Spider::MatchPiles hints = CardGame::Spider::GetHintCandidates(table, true);
-    if (!hints.empty()) {
-      const CardGame::Spider::MatchPileInfo& best = hints.front();
-      const std::string from = fmt::format("C_{}", best.card->cardID);
-      const std::string to = best.pile->Top()
-                                 ? fmt::format("C_{}", best.pile->Top()->cardID)
-                                 : fmt::format("goTableauPiles{}/rtPileBg", best.pile->index());
-      Note(fmt::format("move {} to {}", from, to));
-      driver().Drag(from, to);
-    } else {
-      const auto stock = std::ranges::find_if(
-          table.hand.piles, [](const CardGame::Pile& pile) { return !pile.Empty(); });
-      if (stock == table.hand.piles.end()) return;  // A dead deal: nothing to prove.
-      Note("deal");
-      driver().Tap(fmt::format("goHandPile{}", stock - table.hand.piles.begin()));
+    const auto stock = std::ranges::find_if(
+        table.hand.piles, [](const CardGame::Pile& pile) { return !pile.Empty(); });
+    try {
+      if (!hints.empty()) {
+        const CardGame::Spider::MatchPileInfo& best = hints.front();
+        const std::string from = fmt::format("C_{}", best.card->cardID);
+        const std::string to = best.pile->Top()
+                                   ? fmt::format("C_{}", best.pile->Top()->cardID)
+                                   : fmt::format("goTableauPiles{}/rtPileBg", best.pile->index());
+        Note(fmt::format("move {} to {}", from, to));
+        driver().Drag(from, to);
+      } else if (stock != table.hand.piles.end()) {
+        Note("deal");
+        driver().Tap(fmt::format("goHandPile{}", stock - table.hand.piles.begin()));
+      } else {
+        return;  // A dead deal: nothing to prove.
+      }
+    } catch (const drive::DriverError& refused) {
+      ADD_FAILURE() << "the table is ready, but: " << refused.what() << '\n' << History();
+      return;
     }
     const bool counted = !playing() || playing()->moves() > movesBefore;
     if (!counted) ADD_FAILURE() << "the table refused a move\n" << History();
