@@ -30,7 +30,7 @@ using CardGame::Spider::Round;
 using CardGame::Spider::Table;
 
 constexpr int kCiSeeds[] = {1, 2, 3, 4};
-constexpr int kCiActions = 250;
+constexpr int kCiActions = 400;
 
 std::vector<int> ParseSeeds(std::string_view text) {
   std::vector<int> seeds;
