@@ -93,13 +93,15 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
     return items.at(Below(static_cast<int>(items.size())));
   }
 
+  // A run of the same action, as while the way back is blocked, takes one line.
   void Note(std::string action) {
     action = fmt::format("#{} {}", m_actionIndex, action);
-    if (!m_recent.empty() && m_recent.back().starts_with(action)) {
+    if (!m_recent.empty() && action == m_lastAction) {
       m_recent.back() = action + fmt::format(" (again {})", ++m_repeats);
       return;
     }
     m_repeats = 0;
+    m_lastAction = action;
     m_recent.push_back(std::move(action));
     if (m_recent.size() > kRememberedActions) m_recent.pop_front();
   }
@@ -301,6 +303,7 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
 
   std::mt19937 m_random;
   std::deque<std::string> m_recent;
+  std::string m_lastAction;
   int m_actionIndex = 0;
   int m_repeats = 0;
 };
