@@ -41,9 +41,10 @@ void ButtonMore::OnClick() {
   adInfo.SetTodayOpenedMoreGame(true);
   m_goMoreGameAddCoinHint->SetActive(false);
   ControlBlock::Show();
-  // Owned by nobody: the block must lift even if the menu has gone meanwhile.
-  Korva::Timer::S()->Post2Scale(
-      nullptr,
+  // Owned by the timer, not the menu: the block must lift even if the menu has gone meanwhile.
+  Korva::Timer& timer = *Korva::Timer::S();
+  timer.Post2Scale(
+      &timer,
       [] {
         ControlBlock::Hide();
         OpenList();

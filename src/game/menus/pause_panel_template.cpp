@@ -105,13 +105,18 @@ void AddActions(kit::DialogParts& dialog, PausePanel& panel) {
 
 // Covers the whole table with its own picture, so that a frozen deal never shows half-drawn.
 Object& BuildPausePanel(Object& parent) {
-  Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
+  // Above the block over the table: while the panel shows, the game's time stands still, so a
+  // block that waits for an animation cannot lift until the panel is closed.
+  constexpr engine::SortingLayer kLayer = engine::SortingLayer::SystemLayer;
+  constexpr int kOrder = 1;
+  Object& root = kit::Overlay(parent, {.layer = kLayer, .order = kOrder, .scrim = engine::kClear});
   auto& panel = root.Add<PausePanel>();
   panel.m_imageBG = kit::Fill(root, "imageBG").Add<Image>();
   panel.m_imageBG->SetColor(color::DeepFelt);
   kit::Fill(root, "shade").Add<Image>().SetColor(color::Shadow);
 
-  auto dialog = kit::Dialog(root, {.title = "Paused", .height = 1180, .close = false});
+  auto dialog = kit::Dialog(
+      root, {.title = "Paused", .height = 1180, .close = false, .layer = kLayer, .order = kOrder});
   AddTitles(dialog, panel);
   Object& stage =
       kit::Box(dialog.body, "stage", {.at = {0, -10}, .size = {560, 380}, .anchor = anchor::Top});
