@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -29,6 +31,11 @@ class Utils {
   static int ConvertVersionStringToNumber(std::string_view version);
 
   // A stored format: 30 bits in five characters. Foreign characters decode as the digit 0.
+  // One more, except at the largest count: a stored counter may have been damaged to it.
+  static constexpr int NextCount(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+  }
+
   static constexpr int kInt30Length = 5;
   static std::string Int30Encode(int num);
   static int Int30Decode(std::string_view str);

@@ -292,10 +292,10 @@ void GameMgr::Giveup() {
   const bool played = round->isDirty();
   if (played) {
     Player& p = player();
-    p.SetTotalPlayCount(p.totalPlayCount() + 1);
-    p.SetDailyPlayCount(p.dailyPlayCount() + 1);
+    p.SetTotalPlayCount(Utils::NextCount(p.totalPlayCount()));
+    p.SetDailyPlayCount(Utils::NextCount(p.dailyPlayCount()));
     if (!Extra(*round, kIsRandom).empty()) {
-      p.SetTotalRandomPlayCount(p.totalRandomPlayCount() + 1);
+      p.SetTotalRandomPlayCount(Utils::NextCount(p.totalRandomPlayCount()));
       p.SetLastRandomDealIsWin(false);
     }
     p.SetLastDealIsWin(false);
@@ -316,19 +316,19 @@ void GameMgr::Win() {
   if (!m_currentRound) return;
   Round& round = *m_currentRound;
   Player& p = player();
-  const int level = p.totalWinCount() + 1;
+  const int level = Utils::NextCount(p.totalWinCount());
   const int seconds = round.timePassed();
   ZVSta::OnLevelEnd(level, true, 0, RemainLife(seconds));
   NyStaRecord::OnEventLevelEnd();
   NyStaRecord::OnEventLevelPassed(level);
 
-  p.SetTotalPlayCount(p.totalPlayCount() + 1);
-  p.SetTotalWinCount(p.totalWinCount() + 1);
-  p.SetDailyPlayCount(p.dailyPlayCount() + 1);
-  p.SetDailyWinCount(p.dailyWinCount() + 1);
+  p.SetTotalPlayCount(Utils::NextCount(p.totalPlayCount()));
+  p.SetTotalWinCount(Utils::NextCount(p.totalWinCount()));
+  p.SetDailyPlayCount(Utils::NextCount(p.dailyPlayCount()));
+  p.SetDailyWinCount(Utils::NextCount(p.dailyWinCount()));
   if (!Extra(round, kIsRandom).empty()) {
-    p.SetTotalRandomPlayCount(p.totalRandomPlayCount() + 1);
-    p.SetTotalRandomWinCount(p.totalRandomWinCount() + 1);
+    p.SetTotalRandomPlayCount(Utils::NextCount(p.totalRandomPlayCount()));
+    p.SetTotalRandomWinCount(Utils::NextCount(p.totalRandomWinCount()));
     p.SetLastRandomDealIsWin(true);
   }
   p.SetLastDealIsWin(true);

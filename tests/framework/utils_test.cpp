@@ -101,4 +101,12 @@ TEST_F(UtilsTest, TheDebugLogHoldsThisRunsMessagesUpToTheQuit) {
   EXPECT_THAT(TakeErrors(), ElementsAre("second of 2"));
 }
 
+TEST(NextCount, GoesUpByOneAndStopsAtTheLargest) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  EXPECT_EQ(Utils::NextCount(0), 1);
+  EXPECT_EQ(Utils::NextCount(-5), -4);
+  EXPECT_EQ(Utils::NextCount(kLargest - 1), kLargest);
+  EXPECT_EQ(Utils::NextCount(kLargest), kLargest);
+}
+
 }  // namespace

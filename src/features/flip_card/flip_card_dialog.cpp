@@ -303,7 +303,7 @@ void UIFlipCardDialog::OnClickedCard(UIAdRewardCard& picked) {
 
 void UIFlipCardDialog::OnClaim() {
   SFXMgr::S().Basic(BasicSound::CloseDialog);
-  adInfo().SetTodayFlipCardCount(adInfo().todayFlipCardCount() + 1);
+  adInfo().SetTodayFlipCardCount(Utils::NextCount(adInfo().todayFlipCardCount()));
   Player& player = DataMgr::S().player();
   player.SetCoins(player.coins() + m_reward);
   Action callback = std::move(closeCallback);

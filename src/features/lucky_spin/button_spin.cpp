@@ -6,6 +6,7 @@
 #include "framework/events/event_system.h"
 #include "framework/events/messages.h"
 #include "framework/sound/sfx_mgr.h"
+#include "framework/utils.h"
 #include "platform/records/ad_info.h"
 #include "platform/records/s3_config.h"
 #include "platform/records/ta_data.h"
@@ -36,7 +37,7 @@ std::string ButtonSpin::kDisappearId() const {
 
 void ButtonSpin::OnEnable() {
   if (position != Position::Game) return;
-  adInfo().SetCountTimesOfGameSpinButton(adInfo().countTimesOfGameSpinButton() + 1);
+  adInfo().SetCountTimesOfGameSpinButton(Utils::NextCount(adInfo().countTimesOfGameSpinButton()));
   m_offered = false;
   Disappear(false);
   m_activation = StartRoutine(Active());
@@ -47,7 +48,7 @@ void ButtonSpin::Start() {
   m_adId = position == Position::Home ? AdId::HomeSpinVideo : AdId::GameSpinVideo;
   m_adFillCallbackId = ADMgr::S().AddAdFillChangedListener(this, &ButtonSpin::OnAdFillChanged);
   if (position == Position::Home) {
-    adInfo().SetCountTimesOfHomeSpinButton(adInfo().countTimesOfHomeSpinButton() + 1);
+    adInfo().SetCountTimesOfHomeSpinButton(Utils::NextCount(adInfo().countTimesOfHomeSpinButton()));
   }
   m_contentPosition = m_buttonContent->object().AnchoredPosition();
   m_buttonContent->onClick.Add(this, &ButtonSpin::OnClickButton);

@@ -8,6 +8,7 @@
 #include "framework/loc.h"
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/sound/sfx_mgr.h"
+#include "framework/utils.h"
 #include "platform/kv_jni.h"
 #include "platform/records/ad_info.h"
 #include "platform/records/s3_config.h"
@@ -416,7 +417,7 @@ void LuckySpinDialog::Claim() {
   const int prize = m_bonusNum[m_bonusIndex];
   if (luckySpinType == LuckySpinType::InMenuToGetCoins) {
     PayCoins(prize);
-    adInfo().SetTodayLuckySpinCount(adInfo().todayLuckySpinCount() + 1);
+    adInfo().SetTodayLuckySpinCount(Utils::NextCount(adInfo().todayLuckySpinCount()));
   } else if (isRetain()) {
     if (NyRewardMgr* server = NyRewardMgr::Instance()) server->GetReward(m_reward->rewardId);
     PayCoins(prize);
@@ -441,7 +442,7 @@ void LuckySpinDialog::OnVideoButtonClicked() {
 void LuckySpinDialog::videoDismiss(bool result, AdType) {
   if (!result || !isInGame()) return;
   isWatchedVideo = true;
-  SetClaimCount(claimCount() + 1);
+  SetClaimCount(Utils::NextCount(claimCount()));
   m_bAdGuide = false;
   if (isFreeSpin()) {
     if (m_videoButton) Hide(*m_videoButton, [this] { m_videoButton->object().SetActive(false); });

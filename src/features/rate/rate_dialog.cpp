@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
+#include "framework/utils.h"
 #include "platform/kv_jni.h"
 #include "platform/records/s3_config.h"
 #include "profile/data_mgr.h"
@@ -28,7 +29,7 @@ bool RateDialog::HasAutoShow() {
 
 void RateDialog::Start() {
   GameInfo& info = DataMgr::S().gameInfo();
-  info.SetShowRatePanelCount(info.showRatePanelCount() + 1);
+  info.SetShowRatePanelCount(Utils::NextCount(info.showRatePanelCount()));
   m_buttonClose->onClick.Add(this, &RateDialog::OnClickClose);
   m_buttonDone->onClick.Add(this, &RateDialog::OnClickDone);
   for (int i = 0; i < kStars; ++i) {

@@ -53,7 +53,7 @@ void TaskIdlePush::UpdatePush() {
   const double now = NowUnix();
   if (now - GetSettingInt(kPauseTimeStamp, 0) < kSameBackgroundSeconds) return;
   SetSettingInt(kPauseTimeStamp, static_cast<int>(now), false, false);
-  const int pauses = GetSettingInt(kPauseTimes, 1) + 1;
+  const int pauses = Utils::NextCount(GetSettingInt(kPauseTimes, 1));
   SetSettingInt(kPauseTimes, pauses, false, false);
   if (pauses < 2) return;
   const engine::LocalTime time = ConvertToSafeDateTime(LocalNow() + kAfterLeaving);
@@ -90,7 +90,7 @@ void TaskIdlePush::CancelPush() {
   const auto startOver = [this](int pauses) {
     SetSettingInt(kPushAppearTime, 0, false, false);
     SetSettingInt(kPauseTimes, pauses, false, false);
-    SetSettingInt(kPushStrIndex, GetSettingInt(kPushStrIndex, 0) + 1, false, false);
+    SetSettingInt(kPushStrIndex, Utils::NextCount(GetSettingInt(kPushStrIndex, 0)), false, false);
   };
   if (const int appearAt = GetSettingInt(kPushAppearTime, 0); appearAt != 0) {
     const double sinceReminder = now - appearAt;

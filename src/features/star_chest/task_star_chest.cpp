@@ -6,6 +6,7 @@
 #include "features/daily_challenge/task_daily_challenge.h"
 #include "features/star_chest/star_chest_dialog.h"
 #include "features/star_chest/win_reward_dialog.h"
+#include "framework/utils.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
 #include "store/themes/theme.h"
@@ -106,11 +107,11 @@ bool TaskStarChest::GetStarChestWillGetItem() {
   const auto i = static_cast<size_t>(band - kStarChestItemRandomIndexes.begin());
   const int r = RandomBelow(0, kPercent);
   if (r < kStarChestItemRandomRates[i] ||
-      starChestNoItemsTimes() + 1 == kStarChestItemMinGuarantees[i]) {
+      Utils::NextCount(starChestNoItemsTimes()) == kStarChestItemMinGuarantees[i]) {
     SetStarChestNoItemsTimes(0);
     return true;
   }
-  SetStarChestNoItemsTimes(starChestNoItemsTimes() + 1);
+  SetStarChestNoItemsTimes(Utils::NextCount(starChestNoItemsTimes()));
   return false;
 }
 
@@ -138,5 +139,5 @@ void TaskStarChest::OpenOnce() {
   player.SetCoins(player.coins() + total);
   SetRealStars(0);
   SetDisplayedStars(0);
-  SetOpenStarChestCount(openStarChestCount() + 1);
+  SetOpenStarChestCount(Utils::NextCount(openStarChestCount()));
 }

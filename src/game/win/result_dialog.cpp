@@ -7,6 +7,7 @@
 #include "framework/events/event_system.h"
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
+#include "framework/utils.h"
 #include "game/win/result_reward_dialog.h"
 #include "game/win/win_offers.h"
 #include "platform/records/ad_info.h"
@@ -76,7 +77,7 @@ void ResultDialog::Start() {
   TAData::Event::Send(TAData::Event::panel(TAPanelId::result));
   WatchDialogs();
   AdInfo& adInfo = DataMgr::S().adInfo();
-  adInfo.SetCountTimesOfResultBox(adInfo.countTimesOfResultBox() + 1);
+  adInfo.SetCountTimesOfResultBox(Utils::NextCount(adInfo.countTimesOfResultBox()));
   ADMgr::S().ShowInterstitialAD(AdId::WinInterstitial, ADMgr::kLoadingDuration);
   ShowRecord();
   ShowBrain();
