@@ -37,17 +37,20 @@ void AutoGuideButton::OnEnable() {
 void GuideButton::Listen(Action onTap) {
   Unlisten();
   m_listening = true;
-  if (auto toggle = object().Get<engine::Toggle>()) {
+  // A cell carries its marker on the cell and its button inside it.
+  if (auto toggle = object().GetInChildren<engine::Toggle>()) {
     toggle->onValueChanged.Add(&m_listener, [onTap](bool) { onTap(); });
-  } else if (auto button = object().Get<Button>()) {
+  } else if (auto button = object().GetInChildren<Button>()) {
     button->onClick.Add(&m_listener, std::move(onTap));
   }
 }
 
 void GuideButton::Unlisten() {
   if (!std::exchange(m_listening, false)) return;
-  if (auto toggle = object().Get<engine::Toggle>()) toggle->onValueChanged.RemoveAll(&m_listener);
-  if (auto button = object().Get<Button>()) button->onClick.RemoveAll(&m_listener);
+  if (auto toggle = object().GetInChildren<engine::Toggle>()) {
+    toggle->onValueChanged.RemoveAll(&m_listener);
+  }
+  if (auto button = object().GetInChildren<Button>()) button->onClick.RemoveAll(&m_listener);
 }
 
 void GuideButton::ShowFreeGuide(Action clickCallback) {

@@ -61,7 +61,10 @@ void GuideDialog::Lift(GuideButton& button) {
   m_vecOrgScale = target.Scale();
   m_targetParent = target.Parent();
   m_nTargetSiblingIndex = target.SiblingIndex();
-  if (m_targetParent) EnableArrangers(*m_targetParent, false);
+  if (m_targetParent) {
+    m_targetInParent = m_targetParent->WorldToLocal(target.WorldPosition());
+    EnableArrangers(*m_targetParent, false);
+  }
   target.SetParent(object(), engine::Keep::World);
   target.SetSiblingIndex(kLiftedIndex);
 
@@ -103,6 +106,16 @@ void GuideDialog::PutBack() {
 }
 
 void GuideDialog::OnDestroy() { PutBack(); }
+
+void GuideDialog::LateUpdate() {
+  if (!m_guideButton || !m_targetParent) return;
+  const Vec2 carried = m_targetParent->LocalToWorld(m_targetInParent);
+  Object& target = m_guideButton->object();
+  if (target.WorldPosition() == carried) return;
+  const Vec2 shift = carried - target.WorldPosition();
+  target.SetWorldPosition(carried);
+  m_finger->SetWorldPosition(m_finger->WorldPosition() + shift);
+}
 
 // The root takes every tap that the lifted button does not.
 Object& BuildGuideDialog(Object& parent) {

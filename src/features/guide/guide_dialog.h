@@ -26,6 +26,8 @@ class GuideDialog : public Component {
 
  private:
   void OnDestroy() override;
+  // Keeps the lifted button where its own screen carries it, as that screen may still ease in.
+  void LateUpdate() override;
   Routine SearchAndLift();
   void Lift(GuideButton& button);
   void OnGuidedTap();
@@ -36,6 +38,7 @@ class GuideDialog : public Component {
   std::function<void()> m_clickCallback;
   Ref<GuideButton> m_guideButton;
   Ref<Object> m_targetParent;
+  Vec2 m_targetInParent;  // Where the lifted button stands in its own parent's space.
   Vec2 m_vecOrgScale{1, 1};
   int m_nTargetSiblingIndex = 0;
   Vec2 m_fingerHome;

@@ -131,6 +131,34 @@ TEST_F(GuideTest, TheForcedGuideLiftsOnlyItsButtonAndPutsItBack) {
   EXPECT_EQ(Step("LuckySpin"), -1);
 }
 
+// A cell's marker sits on the cell and its button inside it; and the screen that holds it may still
+// be sliding in when the guide lifts it. The player must be able to tap it where it comes to rest.
+TEST_F(GuideTest, TheForcedGuideHearsAButtonInsideItsCellAndFollowsItsSlidingScreen) {
+  Object& screen = UIMgr::S().uiCanvas->AddChild("SlidingScreen");
+  screen.SetSize({1080, 1920});
+  screen.SetAnchoredPosition({0, -1500});
+  Object& cell = screen.AddChild("guidedCell");
+  cell.SetSize({200, 120});
+  Object& inside = cell.AddChild("mainButton");
+  inside.SetSize({200, 120});
+  inside.Add<Image>();
+  inside.Add<Button>().onClick.Add(&m_owner, [this] { m_taps.push_back("cell"); });
+  cell.Add<GuideButton>().guideTag = "LuckySpin";
+  RunFrames(2);
+
+  Guide().CheckAndShowSingleTimeGuide("LuckySpin", 0, true);
+  Wait(0.3);
+  ASSERT_TRUE(IsOpen("GuideDialog"));
+  screen.SetAnchoredPosition({0, 0});  // It has slid in.
+  RunFrames(2);
+  ASSERT_TRUE(IsTappable("guidedCell/mainButton"));
+  Tap("guidedCell/mainButton");
+  RunFrames(2);
+  EXPECT_FALSE(IsOpen("GuideDialog"));
+  EXPECT_THAT(m_taps, testing::ElementsAre("cell"));
+  EXPECT_EQ(cell.Parent(), &screen);
+}
+
 // A button that never comes must not leave a mask over the game for good.
 TEST_F(GuideTest, AForcedGuideWhoseButtonNeverComesGivesUpAndStaysPending) {
   Guide().CheckAndShowSingleTimeGuide("Nowhere", 0, true);
