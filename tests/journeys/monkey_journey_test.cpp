@@ -55,17 +55,28 @@ int ActionsPerSeed() {
   return chosen && *chosen ? std::stoi(chosen) : kCiActions;
 }
 
+constexpr std::string_view kGuidedPrefix = "Canvas/GuideDialog/";
+
 // Buttons that take a screen away rather than into something further.
 bool ClosesSomething(std::string_view path) {
   static constexpr std::string_view kClosers[] = {"close", "cancel", "mask", "done", "skip"};
-  static constexpr std::string_view kGoOn[] = {"buttonOK",       "buttonStart", "buttonClaim",
-                                               "buttonContinue", "buttonBack",  "buttonQuitStart",
-                                               "buttonUse"};
+  static constexpr std::string_view kButtonWords[] = {"button", "btn", "mask"};
+  static constexpr std::string_view kGoOn[] = {"buttonOK",        "buttonStart",    "buttonClaim",
+                                               "btnTap",          "buttonContinue", "buttonBack",
+                                               "buttonQuitStart", "buttonUse"};
   const size_t slash = path.rfind('/');
   const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   const std::string lower = engine::ToLower(name);
-  return std::ranges::any_of(kClosers,
-                             [&](auto part) { return lower.find(part) != std::string::npos; }) ||
+  // A picture inside a button reaches it too, but "chest_closed" is a picture of a chest, not a
+  // way out: only buttons, masks and the closers' own icons count.
+  const bool isButtonLike =
+      std::ranges::any_of(
+          kButtonWords,
+          [&](auto word) { return lower.starts_with(word) || lower.ends_with(word); }) ||
+      std::ranges::find(kClosers, lower) != std::end(kClosers);
+  return (isButtonLike &&
+          std::ranges::any_of(kClosers,
+                              [&](auto part) { return lower.find(part) != std::string::npos; })) ||
          std::ranges::find(kGoOn, name) != std::end(kGoOn);
 }
 
@@ -281,6 +292,16 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
         return;
       }
       std::vector<drive::VisibleObject> closers = Tappable();
+      // A guide lets only the button it points at through; the player taps that.
+      const auto guided = std::ranges::find_if(
+          closers, [](const auto& object) { return object.path.starts_with(kGuidedPrefix); });
+      if (guided != closers.end()) {
+        const std::string path = guided->path;
+        Try("tap " + path, [&](auto& game) { game.Tap(path); });
+        if (!HasQuit()) driver().RunFrames(15);
+        frame += 15;
+        continue;
+      }
       std::erase_if(closers, [](const auto& object) { return !ClosesSomething(object.path); });
       if (!closers.empty()) {
         const std::string path = closers.back().path;  // The one on top.
