@@ -7,6 +7,7 @@
 #include "framework/screen/frame_rate.h"
 #include "game/game_mgr.h"
 #include "game/magic_wand_effect.h"
+#include "platform/services/ny_init.h"
 #include "profile/settings.h"
 #include "store/themes/theme_apply.h"
 #include "ui/ui_mgr.h"
@@ -123,6 +124,8 @@ void BuildGameScene(Object& root) {
   Object& table = Instantiate(CardGame::Spider::BuildSpiderTable, root);
   scene.m_tableUI = table.Get<CardGame::Spider::SpiderTableCanvas>();
   scene.m_uiCanvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::UILayer);
+  // Here rather than in the loading scene, whose own start begins the platform side first.
+  root.AddChild("NyInit").Add<NyInit>();
   AddFrameRateMeters(root);
 }
 

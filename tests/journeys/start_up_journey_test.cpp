@@ -3,6 +3,7 @@
 #include "framework/screen/frame_rate.h"
 #include "game/game_mgr.h"
 #include "game/loading_scene.h"
+#include "platform/services/ny_i_server.h"
 #include "support/game_test.h"
 #include "ui/ui_mgr.h"
 
@@ -73,6 +74,17 @@ TEST_F(StartUpJourney, TheFirstLoginReportsTheLanguageAndTheStarChestsOpened) {
   }
   EXPECT_THAT(properties, testing::HasSubstr(R"("language":"English")"));
   EXPECT_THAT(properties, testing::HasSubstr(R"("total_treasure":4)"));
+}
+
+// The game scene places the game server's client once the platform side has started.
+TEST_F(StartUpJourney, TheGameScenePlacesTheServerClients) {
+  Launch();
+  WaitUntilOpen("GamePage");
+  Wait(0.5);
+  const Ref<Object> global = Scene::Find("Global");
+  ASSERT_TRUE(global);
+  EXPECT_TRUE(global->Get<NyIServer>());
+  EXPECT_EQ(TakeErrors(), Names{});
 }
 
 TEST_F(StartUpJourney, ALaunchReportsItsGameState) {
