@@ -79,4 +79,15 @@ TEST_F(ProfileScreensTest, ADeclinedSuitChangePutsTheTogglesBack) {
   EXPECT_TRUE(isOn(1));
 }
 
+// Picking a suit count is what the suit guide waits for.
+TEST_F(ProfileScreensTest, PickingASuitCountFinishesTheSuitGuide) {
+  PresetPref("Task_18_Step", 0);
+  Launch();
+  Tap("buttonSetting");
+  WaitUntilOpen("SettingDialog");
+  Wait(2.5);  // The first opening rolls the list once.
+  TapWhenReady("SettingDialog/goCardOption/toggle2");
+  EXPECT_EQ(Pref<int>("Task_18_Step"), -1);
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 #include "cardgame/data/setting.h"
+#include "features/daily_challenge/task_daily_challenge.h"
+#include "features/guide/task_guide_suit.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/haptic_mgr.h"
 #include "framework/sound/sfx_mgr.h"
@@ -8,6 +10,8 @@
 #include "profile/settings/setting_dialog.h"
 
 namespace {
+
+constexpr int kSuitGuideDone = -1;
 
 using Kind = CardGame::Setting::Type;
 
@@ -86,6 +90,9 @@ void SettingDialog::BindAnimationSpeed() {
 }
 
 void SettingDialog::BindSuitCount() {
+  // A daily challenge keeps the suit count of its day.
+  const TaskDailyChallenge* challenge = TaskDailyChallenge::S();
+  m_goCardOption->SetActive(!challenge || !challenge->playingChallenge());
   RefreshSuitCount();
   OnChoiceChanged(*m_goCardOption, [this](int suit, bool on) {
     if (on) OnSuitPicked(suit);
@@ -94,6 +101,11 @@ void SettingDialog::BindSuitCount() {
 
 void SettingDialog::OnSuitPicked(int suit) {
   PlayTap();
+  // Choosing a count is what the suit guide asks for.
+  if (const TaskGuideSuit* guide = TaskGuideSuit::S(); guide && guide->step() != kSuitGuideDone) {
+    guide->SetStep(kSuitGuideDone);
+    Korva::EventSystem::S().Send(UICommonMessage::RefreshSettingNewTag);
+  }
   const auto game = engine::Scene::FindComponent<GameMgr>();
   if (!game || !game->playingRound() || suit == Stored().suit()) return;
   InGameModeDialog::Show(Guard([this, suit](bool accepted) {
