@@ -4,6 +4,7 @@
 #include "framework/defines/common_data_mgr.h"
 #include "framework/loc.h"
 #include "framework/timer/timer.h"
+#include "framework/utils.h"
 #include "platform/ny_sta_record.h"
 #include "platform/px_olmo_messenger.h"
 #include "platform/zv_cb.h"
@@ -172,7 +173,7 @@ void ADMgr::OnCrossPromotionDismiss(Token) {
 
 void ADMgr::CountVideo() {
   CommonDataMgr& data = CommonDataMgr::S();
-  data.SetTodayWatchVideoCount(data.todayWatchVideoCount() + 1);
+  data.SetTodayWatchVideoCount(Utils::NextCount(data.todayWatchVideoCount()));
 }
 
 void ADMgr::AddRewardVideoListener(AdId id, const engine::Owner* owner,

@@ -3,6 +3,7 @@
 #include "ads/ad_mgr.h"
 #include "engine/core/log.h"
 #include "framework/defines/common_data_mgr.h"
+#include "framework/utils.h"
 #include "platform/sdk_adjust.h"
 #include "platform/zv_cb.h"
 #include "platform/zv_sta.h"
@@ -13,7 +14,7 @@ uint32_t MaskOf(AdGrade grade) { return static_cast<uint32_t>(grade); }
 
 }  // namespace
 
-int ADMgr::currentLevel() const { return CommonDataMgr::S().totalWinCount() + 1; }
+int ADMgr::currentLevel() const { return Utils::NextCount(CommonDataMgr::S().totalWinCount()); }
 
 AdType ADMgr::GetBannerType(AdId id) {
   const bool allowed = !KVJni::IsLowEndDevice() && !KVJni::IsIAPNoAD() && IsOpen(id);

@@ -238,7 +238,7 @@ Round& GameMgr::StartGame(const CardGame::Deal* datas, GameMode mode, const std:
                           int gameId) {
   DataMgr::S().adInfo().magicWandCount = 0;
   Giveup();
-  const int level = player().totalWinCount() + 1;
+  const int level = Utils::NextCount(player().totalWinCount());
   ZVSta::OnPlayLevel(level, "");
   m_isResumedRound = false;
 
@@ -284,7 +284,7 @@ void GameMgr::Giveup() {
   }
   if (!round) return;
 
-  const int level = player().totalWinCount() + 1;
+  const int level = Utils::NextCount(player().totalWinCount());
   const int seconds = round->timePassed();
   ZVSta::OnLevelEnd(level, false, 0, RemainLife(seconds));
   NyStaRecord::OnEventLevelEnd();

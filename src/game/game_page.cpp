@@ -10,6 +10,7 @@
 #include "features/tasks/tasks_mgr.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/haptic_mgr.h"
+#include "framework/utils.h"
 #include "game/bottom_notices.h"
 #include "game/game_control_bar.h"
 #include "game/game_mgr.h"
@@ -48,7 +49,7 @@ CardGame::Spider::SpiderTableCanvas& table() { return *GameMgr::S()->playingTabl
 template <class Event>
 Event DealEventOf(const Round& round) {
   Event event;
-  event.stage_id = std::to_string(player().totalWinCount() + 1);
+  event.stage_id = std::to_string(Utils::NextCount(player().totalWinCount()));
   event.game_mode = round.GetUserExtraInfo("game_mode").value_or("");
   event.game_id = round.GetUserExtraInfo("game_id").value_or("");
   event.game_type = round.GetUserExtraInfo("game_type").value_or("");
@@ -111,7 +112,7 @@ void GamePage::CacheAndShowAD() {
   }
   const S3Config& remote = DataMgr::S().s3Config();
   const int dayLimit = remote.GetShowMoreGameDayLimit();
-  if (dayLimit > 0 && player().days() + 1 < dayLimit) return;
+  if (dayLimit > 0 && Utils::NextCount(player().days()) < dayLimit) return;
   const int wins = player().totalWinCount();
   AdInfo& adInfo = DataMgr::S().adInfo();
   const int moreGamesFrom = remote.GetMoreGameStartCacheLevelLimit();
@@ -249,7 +250,7 @@ void GamePage::SendFirstMove() {
 
 void GamePage::SendTaData() {
   const Round* round = playingRound();
-  if (player().totalWinCount() + 1 > kCollectionEventStages || !round) return;
+  if (Utils::NextCount(player().totalWinCount()) > kCollectionEventStages || !round) return;
   auto event = DealEventOf<TAEvent::pile_collection>(*round);
   event.piles = static_cast<int>(table().collectionPlan() * kCollectedRuns);
   TAEvent::Send(event);

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/resources/res_mgr.h"
+#include "framework/utils.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void Tier::Win(bool tooDifficult) {
   if (tooDifficult) {
     Lose();
   } else {
-    SetLevel(level() + 1);
+    SetLevel(Utils::NextCount(level()));
   }
   if (progress() >= 1) return;
   Gain(lastDealIsWin() ? combExp : winExp);

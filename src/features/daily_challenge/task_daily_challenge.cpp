@@ -243,7 +243,7 @@ void TaskDailyChallenge::OnGameWin() {
   }
   if (auto* goals = TaskDailyGoals::S()) {
     if (auto* goal = goals->GetDailyGoalByType(TaskDailyGoals::DailyGoalType::Challenge)) {
-      goal->SetProgress(goal->progress() + 1);
+      goal->SetProgress(Utils::NextCount(goal->progress()));
     }
   }
   WriteMonth(*record);
@@ -251,7 +251,7 @@ void TaskDailyChallenge::OnGameWin() {
   if (firstDay == 0 || firstDay > StampOf(day)) {
     SetSettingInt(kFirstDay, static_cast<int>(StampOf(day)));
   }
-  SetAllTimeMedal(allTimeMedal() + 1);
+  SetAllTimeMedal(Utils::NextCount(allTimeMedal()));
   if (GetTrophyIndex()) SetIsNewTrophy(true);
   SetSettingString(kPlaying, m_playingChallenge->ToJson());
 }

@@ -354,7 +354,7 @@ bool ButtonFlipCard::MayShow() const {
 }
 
 void ButtonFlipCard::Decide() {
-  if (DataMgr::S().player().totalWinCount() + 1 <
+  if (Utils::NextCount(DataMgr::S().player().totalWinCount()) <
       ADMgr::S().adConfig.GetAdOpenLevelConfig(m_adId)) {
     m_buttonContent->object().SetActive(false);
     return;

@@ -35,7 +35,7 @@ class GuideItemSingleTime : public TaskGuide::GuideItem {
   Status startedStatus() const override {
     if (step() == TaskGuide::kDone) return Status::isFinished;
     if (m_level == 0) return Status::isWorking;
-    const int level = DataMgr::S().player().totalWinCount() + 1;
+    const int level = Utils::NextCount(DataMgr::S().player().totalWinCount());
     if (m_level == level) return Status::isWorking;
     if (m_level > level) return Status::NotReach;
     // Its moment has passed; it is never shown.

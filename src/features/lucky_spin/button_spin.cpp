@@ -70,7 +70,7 @@ void ButtonSpin::OnApplicationPause(bool paused) {
 
 Routine ButtonSpin::Active() {
   co_await Seconds(kActivationDelay);
-  if (DataMgr::S().player().totalWinCount() + 1 <
+  if (Utils::NextCount(DataMgr::S().player().totalWinCount()) <
       ADMgr::S().adConfig.GetAdOpenLevelConfig(m_adId)) {
     Disappear(false);
     co_return;

@@ -68,7 +68,7 @@ void TaskStarChest::SetStarChestNoItemsTimes(int times) { SetSettingInt(kNoItems
 void TaskStarChest::OnGameWin() {
   if (realStars() < targetStars()) {
     SetDisplayedStars(realStars());
-    SetRealStars(realStars() + 1);
+    SetRealStars(Utils::NextCount(realStars()));
     const auto* challenge = TaskDailyChallenge::S();
     bChallenge = challenge && challenge->playingChallenge();
   }

@@ -163,7 +163,9 @@ void TasksMgr::CheckAndAcceptUserTasks(bool forceRefresh) {
   if (accepted || forceRefresh) RefreshUserTasks();
 }
 
-int TasksMgr::GetCurrentLevel() const { return CommonDataMgr::S().totalWinCount() + 1; }
+int TasksMgr::GetCurrentLevel() const {
+  return Utils::NextCount(CommonDataMgr::S().totalWinCount());
+}
 
 bool TasksMgr::GetTaskIsAccept(TaskID id) const {
   return GetTaskSettingBool(id, "IsAccept", false, false);

@@ -8,6 +8,7 @@
 #include "framework/defines/game_defines.h"
 #include "framework/loc.h"
 #include "framework/prefs/player_prefs_mgr.h"
+#include "framework/utils.h"
 #include "platform/kv_jni.h"
 #include "platform/ny_sta_record.h"
 #include "platform/platform.h"
@@ -168,7 +169,7 @@ void IAPMgr::Credit(const IAPData& data, int payId) {
   const auto* bundle = dynamic_cast<const IAPNoADBundle*>(&data);
   const int coins = pack ? pack->coinNum : (bundle ? bundle->coinNum : 0);
   if (coins != 0) AnnounceCoins(coins);
-  const int level = DataMgr::S().player().totalWinCount() + 1;
+  const int level = Utils::NextCount(DataMgr::S().player().totalWinCount());
   if (NyStaRecord::FirstPayMaxLevel() == 1) NyStaRecord::SetFirstPayMaxLevel(level);
   NyStaRecord::OnPay(data.price, payId, ZVSta::IapType::Dollars, data.pageId, level);
 }

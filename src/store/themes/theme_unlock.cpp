@@ -52,7 +52,7 @@ ThemeItem* Theme::GeneratorNewBagItem() {
       std::ranges::find(available, bagItemIndex[step]) != available.end()) {
     kind = bagItemIndex[step];
   }
-  m_randomBagItemIndex.Set(step + 1);
+  m_randomBagItemIndex.Set(Utils::NextCount(step));
 
   ThemeItem* won = nullptr;
   const auto win = [&](auto& items) {
