@@ -1,5 +1,6 @@
 #include "game/game_control_bar.h"
 
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "features/tasks/tasks_mgr.h"
 #include "framework/events/event_system.h"
 #include "framework/loc.h"
@@ -130,7 +131,13 @@ void GameControlBar::OnClickSetting() {
 }
 
 void GameControlBar::Restart() {
-  if (GameMgr::S()->RestartRandomGame()) UIMgr::S().ReplaceUIPage(UIPageName::GamePage, true);
+  // A daily challenge starts again as the challenge it is, keeping its day.
+  const TaskDailyChallenge* challenge = TaskDailyChallenge::S();
+  const bool isChallenge = challenge && challenge->playingChallenge();
+  GameMgr& game = *GameMgr::S();
+  if (isChallenge ? game.RestartChallengeGame() : game.RestartRandomGame()) {
+    UIMgr::S().ReplaceUIPage(UIPageName::GamePage, true);
+  }
 }
 
 // The state of the deal.
