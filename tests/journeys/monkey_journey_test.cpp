@@ -61,23 +61,22 @@ constexpr std::string_view kGuidedPrefix = "Canvas/GuideDialog/";
 bool ClosesSomething(std::string_view path) {
   static constexpr std::string_view kClosers[] = {"close", "cancel", "mask", "done", "skip"};
   static constexpr std::string_view kButtonWords[] = {"button", "btn", "mask"};
-  static constexpr std::string_view kGoOn[] = {"buttonOK",        "buttonStart",    "buttonClaim",
-                                               "btnTap",          "buttonContinue", "buttonBack",
-                                               "buttonQuitStart", "buttonUse"};
+  static constexpr std::string_view kGoOn[] = {
+      "buttonok",   "buttonstart",     "buttonclaim", "btntap",      "buttoncontinue",
+      "buttonback", "buttonquitstart", "buttonuse",   "buttonnotnow"};  // In lower case.
   const size_t slash = path.rfind('/');
   const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   const std::string lower = engine::ToLower(name);
   // A picture inside a button reaches it too, but "chest_closed" is a picture of a chest, not a
   // way out: only buttons, masks and the closers' own icons count.
   const bool isButtonLike =
-      std::ranges::any_of(
-          kButtonWords,
-          [&](auto word) { return lower.starts_with(word) || lower.ends_with(word); }) ||
+      std::ranges::any_of(kButtonWords,
+                          [&](auto word) { return lower.find(word) != std::string::npos; }) ||
       std::ranges::find(kClosers, lower) != std::end(kClosers);
   return (isButtonLike &&
           std::ranges::any_of(kClosers,
                               [&](auto part) { return lower.find(part) != std::string::npos; })) ||
-         std::ranges::find(kGoOn, name) != std::end(kGoOn);
+         std::ranges::find(kGoOn, lower) != std::end(kGoOn);
 }
 
 class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
