@@ -24,27 +24,6 @@ class BackupJourney : public FeatureJourney {
     LeaveTheWin();
   }
 
-  void OpenFromMenu(std::string_view button, std::string_view dialog) {
-    TapWhenReady("buttonPlay");
-    WaitUntilOpen("HomeDialog");
-    TapWhenReady(fmt::format("HomeDialog/{}", button));
-    WaitUntilOpen(dialog);
-    Wait(0.6);
-  }
-
-  void BuyCoins() {
-    OpenFromMenu("buttonCoinShop", "CoinShopDialog");
-    Tap("CoinShopDialog/buttonBuyCoin099");
-    WaitUntilOpen("Sandbox");
-    TapWhenReady("buttonBuy");
-    WaitUntilOpen("CommonAlert");
-    TapWhenReady("CommonAlert/buttonDone");
-    Tap("CoinShopDialog/buttonClose");
-    WaitUntilClosed("CoinShopDialog");
-    if (IsOpen("CoinShopDialogNoIAP")) Tap("CoinShopDialogNoIAP/buttonClose");
-    WaitUntilClosed("CoinShopDialogNoIAP");
-  }
-
   void BuyAWinAnimation() {
     OpenFromMenu("buttonBag", "BagDialog");
     Tap("BagDialog/topToggles4");
@@ -63,9 +42,9 @@ class BackupJourney : public FeatureJourney {
     Tap("C_" +
         std::to_string(GameMgr::S()->playingRound()->table().tableau.piles[0].Top()->cardID));
     Wait(0.5);
-    BuyCoins();
+    BuySmallestCoinPack();
     BuyAWinAnimation();
-    BuyCoins();
+    BuySmallestCoinPack();
     Wait(1);
   }
 

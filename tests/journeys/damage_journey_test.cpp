@@ -96,16 +96,7 @@ class DamageJourney : public TableJourney {
   }
 
   void BuyCoinsAndThemes() {
-    OpenFromMenu("buttonCoinShop", "CoinShopDialog");
-    Tap("CoinShopDialog/buttonBuyCoin099");
-    WaitUntilOpen("Sandbox");
-    TapWhenReady("buttonBuy");
-    WaitUntilOpen("CommonAlert");
-    TapWhenReady("CommonAlert/buttonDone");
-    Tap("CoinShopDialog/buttonClose");
-    WaitUntilClosed("CoinShopDialog");
-    if (IsOpen("CoinShopDialogNoIAP")) Tap("CoinShopDialogNoIAP/buttonClose");
-    WaitUntilClosed("CoinShopDialogNoIAP");
+    BuySmallestCoinPack();
 
     OpenFromMenu("buttonBag", "BagDialog");
     Tap("BagDialog/topToggles4");

@@ -138,6 +138,19 @@ void GameTest::OpenFromMenu(std::string_view button, std::string_view dialog, Wh
   Wait(kEaseInSeconds, where);
 }
 
+void GameTest::BuySmallestCoinPack(Where where) {
+  OpenFromMenu("buttonCoinShop", "CoinShopDialog", where);
+  Tap("CoinShopDialog/buttonBuyCoin099", where);
+  WaitUntilOpen("Sandbox", kPatience, where);
+  TapWhenReady("buttonBuy", kPatience, where);
+  WaitUntilOpen("CommonAlert", kPatience, where);
+  TapWhenReady("CommonAlert/buttonDone", kPatience, where);
+  Tap("CoinShopDialog/buttonClose", where);
+  WaitUntilClosed("CoinShopDialog", kPatience, where);
+  if (IsOpen("CoinShopDialogNoIAP")) Tap("CoinShopDialogNoIAP/buttonClose", where);
+  WaitUntilClosed("CoinShopDialogNoIAP", kPatience, where);
+}
+
 bool GameTest::IsOpen(std::string_view name) {
   return !HasQuit() && std::ranges::count(OpenElements(), name) > 0;
 }

@@ -62,6 +62,8 @@ class GameTest : public testing::Test {
   // Through the menu on the bar, as a player gets there; waits until the dialog has eased in.
   void OpenFromMenu(std::string_view button, std::string_view dialog,
                     Where where = Where::current());
+  // Through the coin shop and the sandbox's billing sheet, back to the table.
+  void BuySmallestCoinPack(Where where = Where::current());
 
   // Looking.
 

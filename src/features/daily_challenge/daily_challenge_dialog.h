@@ -73,6 +73,10 @@ struct MedalBar {
   static int LitMarks(int medals, int days);
 };
 
+// The slider with its two marks, and the box at the card's right end that holds the month's
+// count; both screens that show a month's medals build their bar on it.
+MedalBar AddMedalBarBody(Object& card, Object*& end);
+
 // The calendar: pick a day of this month or the last, play or replay it.
 class DailyChallengeDialog : public Component {
  public:

@@ -72,27 +72,15 @@ void AddInfoRow(Object& body, DailyChallengeDialog& dialog) {
 }
 
 MedalBar AddMedalBar(Object& body) {
-  MedalBar bar;
   Object& card = kit::Card(body, "medalBar",
                            {.at = {0, space::ButtonHeight + 2 * space::Gap},
                             .size = {kWidth, 130},
                             .anchor = anchor::Bottom});
   kit::Picture(card, "features/seal_day",
                {.at = {space::Gap, 0}, .size = {84, 84}, .anchor = anchor::Left});
-  bar.m_sliderJd = kit::ProgressBar(card, "sliderJd",
-                                    {.at = {130, 0},
-                                     .size = {520, 44},
-                                     .anchor = anchor::Left,
-                                     .color = color::Gold,
-                                     .captionName = "textHzNum"});
-  bar.m_textHzNum = kit::CaptionOf(*bar.m_sliderJd);
-  for (int i = 0; i < 2; ++i) {
-    bar.m_rtLine.push_back(kit::Panel(bar.m_sliderJd->object(), "rtLine" + std::to_string(i),
-                                      {.size = {8, 60}, .radius = 4})
-                               .object());
-  }
-  Object& end =
-      kit::Box(card, "max", {.at = {-space::Gap, 0}, .size = {120, 100}, .anchor = anchor::Right});
+  Object* endBox = nullptr;
+  MedalBar bar = AddMedalBarBody(card, endBox);
+  Object& end = *endBox;
   kit::Picture(end, "features/cup_3", {.at = {0, 10}, .size = {72, 72}});
   bar.m_textMaxmedal = kit::Label(end, "textMaxmedal",
                                   {.at = {0, 0},
@@ -186,4 +174,23 @@ Object& BuildDailyChallengeDialog(Object& parent) {
                                        .text = "Skip: off",
                                        .style = kit::Danger});
   return dialog.root;
+}
+
+MedalBar AddMedalBarBody(Object& card, Object*& end) {
+  MedalBar bar;
+  bar.m_sliderJd = kit::ProgressBar(card, "sliderJd",
+                                    {.at = {130, 0},
+                                     .size = {520, 44},
+                                     .anchor = anchor::Left,
+                                     .color = color::Gold,
+                                     .captionName = "textHzNum"});
+  bar.m_textHzNum = kit::CaptionOf(*bar.m_sliderJd);
+  for (int i = 0; i < 2; ++i) {
+    bar.m_rtLine.push_back(kit::Panel(bar.m_sliderJd->object(), "rtLine" + std::to_string(i),
+                                      {.size = {8, 60}, .radius = 4})
+                               .object());
+  }
+  end =
+      &kit::Box(card, "max", {.at = {-space::Gap, 0}, .size = {120, 100}, .anchor = anchor::Right});
+  return bar;
 }

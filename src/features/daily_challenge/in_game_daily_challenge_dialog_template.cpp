@@ -1,3 +1,4 @@
+#include "features/daily_challenge/daily_challenge_dialog.h"
 #include "features/daily_challenge/in_game_daily_challenge_dialog.h"
 #include "ui/kit/kit.h"
 
@@ -10,26 +11,14 @@ constexpr float kWidth = 900;
 constexpr Vec2 kCell{104, 96};
 
 MedalBar AddBar(Object& content, InGameDailyChallengeDialog& dialog) {
-  MedalBar bar;
   Object& card = kit::Card(content, "medalBar",
                            {.at = {0, 40}, .size = {kWidth - 60, 130}, .anchor = anchor::Bottom});
   dialog.m_expPos = kit::Box(
       card, "expPos", {.at = {space::Gap + 42, 0}, .size = {84, 84}, .anchor = anchor::Left});
   kit::Picture(*dialog.m_expPos, "features/seal_day", {.size = {84, 84}});
-  bar.m_sliderJd = kit::ProgressBar(card, "sliderJd",
-                                    {.at = {130, 0},
-                                     .size = {520, 44},
-                                     .anchor = anchor::Left,
-                                     .color = color::Gold,
-                                     .captionName = "textHzNum"});
-  bar.m_textHzNum = kit::CaptionOf(*bar.m_sliderJd);
-  for (int i = 0; i < 2; ++i) {
-    bar.m_rtLine.push_back(kit::Panel(bar.m_sliderJd->object(), "rtLine" + std::to_string(i),
-                                      {.size = {8, 60}, .radius = 4})
-                               .object());
-  }
-  Object& end =
-      kit::Box(card, "max", {.at = {-space::Gap, 0}, .size = {120, 100}, .anchor = anchor::Right});
+  Object* endBox = nullptr;
+  MedalBar bar = AddMedalBarBody(card, endBox);
+  Object& end = *endBox;
   bar.m_textMaxmedal =
       kit::Label(end, "textMaxmedal",
                  {.size = {120, 60}, .fontSize = kit::font::Heading, .color = color::SoftInk});
