@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "framework/resources/res_mgr.h"
-#include "platform/kv_jni.h"
-#include "platform/ny_app_config.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/services/ny_app_config.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "framework/loc.h"
 #include "framework/timer/timer.h"
 #include "framework/utils.h"
-#include "platform/ny_sta_record.h"
-#include "platform/px_olmo_messenger.h"
-#include "platform/zv_cb.h"
+#include "platform/analytics/ny_sta_record.h"
+#include "platform/bridge/px_olmo_messenger.h"
+#include "platform/sdk/zv_cb.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/ui_mgr.h"
 

@@ -3,9 +3,9 @@
 #include "ads/ad_config.h"
 #include "ads/ad_memory.h"
 #include "framework/singleton/singleton.h"
-#include "platform/kv_jni.h"
-#include "platform/zv_ad.h"
-#include "platform/zv_sta.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/sdk/zv_ad.h"
+#include "platform/sdk/zv_sta.h"
 
 // Decides whether a placement may show an ad now, shows it, and pays rewarded videos out.
 //   if (ADMgr::S().ShowVideoAD(id, true)) {

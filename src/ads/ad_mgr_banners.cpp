@@ -1,7 +1,7 @@
 // The ad manager's banners.
 
 #include "ads/ad_mgr.h"
-#include "platform/ny_sta_record.h"
+#include "platform/analytics/ny_sta_record.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "framework/defines/common_data_mgr.h"
 #include "framework/utils.h"
-#include "platform/sdk_adjust.h"
-#include "platform/zv_cb.h"
-#include "platform/zv_sta.h"
+#include "platform/analytics/sdk_adjust.h"
+#include "platform/sdk/zv_cb.h"
+#include "platform/sdk/zv_sta.h"
 
 namespace {
 

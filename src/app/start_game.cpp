@@ -4,7 +4,7 @@
 #include "cardgame/themes/card_game_resources.h"
 #include "engine/scene/scene.h"
 #include "game/loading_scene.h"
-#include "platform/crash_reporter.h"
+#include "platform/analytics/crash_reporter.h"
 #include "sandbox/sandbox.h"
 #include "store/iap/iap_mgr.h"
 #include "ui/components/art_text.h"

@@ -1,7 +1,7 @@
 #include "game/bottom_notices.h"
 
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "ui/ui_mgr.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/game_mgr.h"
 #include "game/magic_wand_dialog.h"
 #include "game/menus/home_dialog.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/ad_info.h"
 #include "platform/records/ta_events.h"
 #include "profile/player.h"

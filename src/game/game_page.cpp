@@ -23,7 +23,7 @@
 #include "platform/records/ad_info.h"
 #include "platform/records/s3_config.h"
 #include "platform/records/ta_events.h"
-#include "platform/zv_cb.h"
+#include "platform/sdk/zv_cb.h"
 #include "profile/game_info.h"
 #include "profile/player.h"
 #include "store/themes/theme.h"

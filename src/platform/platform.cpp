@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "platform/kv_jni.h"
-#include "platform/px_olmo_messenger.h"
-#include "platform/zv_iap.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/bridge/px_olmo_messenger.h"
+#include "platform/sdk/zv_iap.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/records/ad_info.h"
 #include "platform/records/s3_config.h"
 #include "platform/records/ta_data.h"
-#include "platform/zv_ad.h"
+#include "platform/sdk/zv_ad.h"
 #include "profile/day_stamp.h"
 #include "profile/difficulty.h"
 #include "profile/game_info.h"

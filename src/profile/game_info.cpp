@@ -5,7 +5,7 @@
 #include "engine/scene/time.h"
 #include "framework/utils.h"
 #include "platform/records/s3_config.h"
-#include "platform/zv_sta.h"
+#include "platform/sdk/zv_sta.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "framework/events/event_system.h"
 #include "framework/resources/res_mgr.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/analytics/sdk_ta.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/ta_data.h"
-#include "platform/sdk_ta.h"
 #include "profile/day_stamp.h"
 #include "profile/trophies/trophy_look.h"
 

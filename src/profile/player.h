@@ -4,7 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "framework/prefs/stored_property.h"
-#include "platform/sdk_adjust.h"
+#include "platform/analytics/sdk_adjust.h"
 #include "profile/data_mgr.h"
 #include "profile/level_table.h"
 #include "profile/stored_count.h"

@@ -1,7 +1,7 @@
 #include "store/store_catalog.h"
 
 #include "framework/defines/game_defines.h"
-#include "platform/ny_sta_record.h"
+#include "platform/analytics/ny_sta_record.h"
 
 namespace store {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/win/result_reward_dialog.h"
 #include "game/win/win_banner.h"
 #include "platform/records/ad_info.h"
-#include "platform/zv_cb.h"
+#include "platform/sdk/zv_cb.h"
 #include "profile/difficulty.h"
 #include "profile/player.h"
 #include "profile/record.h"

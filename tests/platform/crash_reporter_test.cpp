@@ -1,4 +1,4 @@
-#include "platform/crash_reporter.h"
+#include "platform/analytics/crash_reporter.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,12 +1,12 @@
 #include "engine/app.h"
-#include "platform/crash_reporter.h"
-#include "platform/ny_app_config.h"
+#include "platform/analytics/crash_reporter.h"
+#include "platform/analytics/sdk_adjust.h"
+#include "platform/bridge/px_olmo_messenger.h"
 #include "platform/platform_test.h"
-#include "platform/px_olmo_messenger.h"
-#include "platform/sdk_adjust.h"
-#include "platform/zv_ad.h"
-#include "platform/zv_cb.h"
-#include "platform/zv_cloud.h"
+#include "platform/sdk/zv_ad.h"
+#include "platform/sdk/zv_cb.h"
+#include "platform/sdk/zv_cloud.h"
+#include "platform/services/ny_app_config.h"
 
 namespace {
 

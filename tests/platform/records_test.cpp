@@ -4,11 +4,11 @@
 #include "ads/ad_test.h"
 #include "engine/storage/prefs.h"
 #include "framework/prefs/player_prefs_mgr.h"
-#include "platform/ny_sta_record.h"
+#include "platform/analytics/ny_sta_record.h"
 #include "platform/records/s3_config.h"
 #include "platform/records/ta_data.h"
+#include "platform/sdk/zv_ad.h"
 #include "platform/services/ny_push.h"
-#include "platform/zv_ad.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "framework/json/json_node.h"
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/utils.h"
-#include "platform/ny_sta_record.h"
+#include "platform/analytics/ny_sta_record.h"
 #include "platform/platform_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ads/widgets/fix_banner.h"
 
 #include "framework/defines/iap_data.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "store/iap/iap_mgr.h"
 
 void FixBanner::Start() {

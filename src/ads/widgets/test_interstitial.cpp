@@ -1,7 +1,7 @@
 #include "ads/widgets/test_interstitial.h"
 
 #include "framework/json/json_writer.h"
-#include "platform/px_olmo_messenger.h"
+#include "platform/bridge/px_olmo_messenger.h"
 
 void TestInterstitial::Start() { m_tokenText->SetText("Token: " + token); }
 

@@ -10,8 +10,8 @@
 #include "framework/loc.h"
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
-#include "platform/sdk_adjust.h"
+#include "platform/analytics/sdk_adjust.h"
+#include "platform/bridge/kv_jni.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/owner.h"
 #include "features/tasks/tasks_mgr.h"
 #include "framework/json/json_node.h"
-#include "platform/zv_cloud.h"
-#include "platform/zv_facebook.h"
+#include "platform/sdk/zv_cloud.h"
+#include "platform/sdk/zv_facebook.h"
 
 // Keeps the player's progress in the cloud: under the device's key by itself, after the player
 // has settled what to do with the copy found at the first start, and under the social login when

@@ -10,7 +10,7 @@
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
 #include "game/game_mgr.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/ta_data.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"

@@ -7,9 +7,9 @@
 #include "framework/defines/common_data_mgr.h"
 #include "framework/loc.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/sdk/zv_sta.h"
 #include "platform/services/ny_push.h"
-#include "platform/zv_sta.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/sound/sfx_mgr.h"
 #include "framework/utils.h"
 #include "game/win/win_offers.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/ad_info.h"
 #include "platform/records/s3_config.h"
 #include "profile/data_mgr.h"

@@ -9,7 +9,7 @@
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/sound/sfx_mgr.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/ad_info.h"
 #include "platform/records/s3_config.h"
 #include "platform/records/ta_data.h"

@@ -4,7 +4,7 @@
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/s3_config.h"
 #include "profile/data_mgr.h"
 #include "profile/game_info.h"

@@ -2,7 +2,7 @@
 
 #include "features/reminders/reminder_schedule.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/services/ny_push.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "features/update_bonus/update_bonus_dialog.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/s3_config.h"
 #include "profile/data_mgr.h"
 

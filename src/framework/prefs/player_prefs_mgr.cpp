@@ -5,7 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "framework/json/json_writer.h"
 #include "framework/prefs/backup_registry.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 
 using engine::Prefs;
 

@@ -7,7 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/screen_label.h"
 #include "framework/defines/common_data_mgr.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 
 namespace {
 

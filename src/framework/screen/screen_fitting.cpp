@@ -4,7 +4,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 
 using engine::Vec2;
 

@@ -1,7 +1,7 @@
 #include "framework/sound/haptic_mgr.h"
 
 #include "framework/prefs/stored_property.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 
 namespace {
 

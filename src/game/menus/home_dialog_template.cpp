@@ -8,7 +8,7 @@
 #include "game/menus/button_more.h"
 #include "game/menus/home_dialog.h"
 #include "game/win/win_offers.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/share/button_fb_messenger.h"
 #include "profile/statistics/statistics_dialog.h"
 #include "profile/trophies/trophy_dialog.h"

@@ -1,7 +1,7 @@
 #include "game/win/win_offers.h"
 
 #include "features/guide/task_guide.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/s3_config.h"
 #include "profile/player.h"
 #include "store/iap/iap_mgr.h"

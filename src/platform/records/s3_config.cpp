@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
-#include "platform/kv_jni.h"
-#include "platform/ny_app_config.h"
-#include "platform/zv_sta.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/sdk/zv_sta.h"
+#include "platform/services/ny_app_config.h"
 
 namespace {
 

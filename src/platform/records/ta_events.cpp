@@ -1,7 +1,7 @@
 #include "platform/records/ta_events.h"
 
+#include "platform/analytics/sdk_ta.h"
 #include "platform/records/ta_data.h"
-#include "platform/sdk_ta.h"
 #include "profile/game_info.h"
 
 JsonObject TAEvent::app_launch::Fields() const { return {{"is_first_launch", is_first_launch}}; }

@@ -1,6 +1,6 @@
 #include "platform/records/ta_user.h"
 
-#include "platform/sdk_ta.h"
+#include "platform/analytics/sdk_ta.h"
 
 bool TAUser::Group::TryFormat(std::string& jsonData) {
   if (!HasChanges()) return false;

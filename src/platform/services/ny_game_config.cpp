@@ -1,6 +1,6 @@
 #include "platform/services/ny_game_config.h"
 
-#include "platform/ny_app_config.h"
+#include "platform/services/ny_app_config.h"
 
 bool NyGameConfig::IsCrashReportOn() {
   return NyAppConfig::GetGameFunctionSettingBool("CrashReportOn", true);

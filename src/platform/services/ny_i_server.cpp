@@ -1,7 +1,7 @@
 #include "platform/services/ny_i_server.h"
 
 #include "framework/json/json_helper.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/services/ny_network.h"
 
 namespace {

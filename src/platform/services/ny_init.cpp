@@ -1,12 +1,12 @@
 #include "platform/services/ny_init.h"
 
 #include "engine/app.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/platform.h"
+#include "platform/sdk/zv_sta.h"
 #include "platform/services/ny_game_config.h"
 #include "platform/services/ny_i_server.h"
 #include "platform/services/ny_network.h"
-#include "platform/zv_sta.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "features/tasks/tasks_mgr.h"
 #include "framework/loc.h"
 #include "framework/utils.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 
 namespace {
 

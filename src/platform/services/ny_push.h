@@ -2,7 +2,7 @@
 
 #include "framework/prefs/stored_property.h"
 #include "framework/singleton/mono_singleton.h"
-#include "platform/zv_sta.h"
+#include "platform/sdk/zv_sta.h"
 
 // The player's notification switches, and the record of which planned notifications brought the
 // player back. The tasks schedule the notifications themselves.

@@ -1,6 +1,6 @@
 #include "platform/services/ny_reward_mgr.h"
 
-#include "platform/px_olmo_messenger.h"
+#include "platform/bridge/px_olmo_messenger.h"
 
 NyRewardMgr* NyRewardMgr::Instance() {
   static engine::PerRun<std::unique_ptr<NyRewardMgr>> s_instance;

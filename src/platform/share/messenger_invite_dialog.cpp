@@ -3,7 +3,7 @@
 #include "framework/defines/game_defines.h"
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/s3_config.h"
 #include "platform/share/button_fb_messenger.h"
 #include "platform/share/ny_share.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "platform/zv_cb.h"
+#include "platform/sdk/zv_cb.h"
 
 // One of the publisher's other games: on the more-games page with its button, and on the dark
 // ground of the result dialog without. Made from UIComponentName::MoreGameCell.

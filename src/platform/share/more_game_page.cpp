@@ -1,6 +1,6 @@
 #include "platform/share/more_game_page.h"
 
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/share/more_game_cell.h"
 #include "ui/ui_mgr.h"
 

@@ -6,9 +6,9 @@
 #include "engine/bridge/system.h"
 #include "features/backup/task_backup.h"
 #include "framework/loc.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/platform_settings.h"
-#include "platform/zv_olmo_share.h"
+#include "platform/sdk/zv_olmo_share.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "framework/screen/orientation.h"
 #include "framework/sound/sfx_mgr.h"
 #include "game/top_bar.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "platform/records/ta_data.h"
 #include "store/bag/bag_cells.h"
 #include "store/cardface/card_face_table_view.h"

@@ -2,7 +2,7 @@
 
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "store/cardface/card_face_reveal.h"
 #include "store/shop/coin_shop_dialog.h"
 #include "ui/ui_mgr.h"

@@ -2,7 +2,7 @@
 
 #include "framework/sound/sfx_mgr.h"
 #include "game/menus/pause_panel.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 #include "profile/player.h"
 #include "store/iap/iap_mgr.h"
 #include "store/shop/coin_shop_dialog.h"

@@ -1,7 +1,7 @@
-#include "platform/zv_olmo_share.h"
+#include "platform/sdk/zv_olmo_share.h"
 
-#include "platform/android_classes.h"
-#include "platform/px_olmo_messenger.h"
+#include "platform/bridge/android_classes.h"
+#include "platform/bridge/px_olmo_messenger.h"
 
 void ZVOlmoShare::ShareViaOS(const std::string& text, const std::string& url,
                              const std::string& imageFilePath, const engine::Rect& /*sourceRect*/) {

@@ -1,9 +1,9 @@
-#include "platform/zv_sta.h"
+#include "platform/sdk/zv_sta.h"
 
 #include "engine/core/strings.h"
-#include "platform/android_classes.h"
-#include "platform/kv_jni.h"
-#include "platform/pay_history.h"
+#include "platform/bridge/android_classes.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/records/pay_history.h"
 
 namespace {
 

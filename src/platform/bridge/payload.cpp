@@ -1,4 +1,4 @@
-#include "platform/payload.h"
+#include "platform/bridge/payload.h"
 
 #include "engine/core/log.h"
 

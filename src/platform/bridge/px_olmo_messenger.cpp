@@ -1,4 +1,4 @@
-#include "platform/px_olmo_messenger.h"
+#include "platform/bridge/px_olmo_messenger.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "engine/bridge/bridge.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "platform/ny_app_config.h"
-#include "platform/payload.h"
-#include "platform/sdk_adjust.h"
-#include "platform/zv_ad.h"
-#include "platform/zv_cb.h"
+#include "platform/analytics/sdk_adjust.h"
+#include "platform/bridge/payload.h"
+#include "platform/sdk/zv_ad.h"
+#include "platform/sdk/zv_cb.h"
+#include "platform/services/ny_app_config.h"
 
 namespace {
 

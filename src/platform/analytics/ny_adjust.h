@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/zv_ad.h"
+#include "platform/sdk/zv_ad.h"
 
 // Reports the launch, and from then on each ad whose event token is set remotely, to the
 // attribution service.

@@ -5,8 +5,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "platform/event_plugins.h"
-#include "platform/zv_iap.h"
+#include "platform/analytics/event_plugins.h"
+#include "platform/sdk/zv_iap.h"
 
 // Receives the Android side's named messages and turns them into typed events. The events are
 // static, so a subscription does not depend on which receiver delivers.

@@ -1,9 +1,9 @@
-#include "platform/ny_adjust.h"
+#include "platform/analytics/ny_adjust.h"
 
 #include "engine/storage/prefs.h"
 #include "framework/json/json_writer.h"
-#include "platform/ny_app_config.h"
-#include "platform/sdk_adjust.h"
+#include "platform/analytics/sdk_adjust.h"
+#include "platform/services/ny_app_config.h"
 
 namespace {
 

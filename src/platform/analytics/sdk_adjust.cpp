@@ -1,9 +1,9 @@
-#include "platform/sdk_adjust.h"
+#include "platform/analytics/sdk_adjust.h"
 
 #include <algorithm>
 
 #include "engine/core/strings.h"
-#include "platform/android_classes.h"
+#include "platform/bridge/android_classes.h"
 
 namespace {
 

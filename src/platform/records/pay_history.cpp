@@ -1,4 +1,4 @@
-#include "platform/pay_history.h"
+#include "platform/records/pay_history.h"
 
 #include <algorithm>
 

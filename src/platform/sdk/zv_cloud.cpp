@@ -1,9 +1,9 @@
-#include "platform/zv_cloud.h"
+#include "platform/sdk/zv_cloud.h"
 
 #include "framework/json/json_helper.h"
-#include "platform/android_classes.h"
-#include "platform/payload.h"
-#include "platform/px_olmo_messenger.h"
+#include "platform/bridge/android_classes.h"
+#include "platform/bridge/payload.h"
+#include "platform/bridge/px_olmo_messenger.h"
 
 namespace {
 

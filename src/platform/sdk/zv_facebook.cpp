@@ -1,8 +1,8 @@
-#include "platform/zv_facebook.h"
+#include "platform/sdk/zv_facebook.h"
 
-#include "platform/android_classes.h"
-#include "platform/kv_jni.h"
-#include "platform/px_olmo_messenger.h"
+#include "platform/bridge/android_classes.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/bridge/px_olmo_messenger.h"
 
 ZVFacebook::Token::Token(const std::string& json) { Parse(JsonNode::Parse(json)); }
 

@@ -1,6 +1,6 @@
-#include "platform/event_plugins.h"
+#include "platform/analytics/event_plugins.h"
 
-#include "platform/android_classes.h"
+#include "platform/bridge/android_classes.h"
 
 void ZVFirebase::AnalyticsLogEvent(const std::string& eventId, const std::string& paramsJson) {
   ZVFirebase_Android.Call("analyticsLogEvent", eventId, paramsJson);

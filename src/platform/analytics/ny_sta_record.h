@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/zv_sta.h"
+#include "platform/sdk/zv_sta.h"
 
 enum class NyStaBannerTracker { Banner, HBanner, SpreadBanner };
 

@@ -1,10 +1,10 @@
-#include "platform/kv_jni.h"
+#include "platform/bridge/kv_jni.h"
 
 #include "engine/scene/screen.h"
 #include "framework/utils.h"
-#include "platform/android_classes.h"
+#include "platform/bridge/android_classes.h"
 #include "platform/platform.h"
-#include "platform/zv_iap.h"
+#include "platform/sdk/zv_iap.h"
 
 void KVJni::DoInitSdk() { KVJni_Android.Call("doInitSdk"); }
 bool KVJni::IsTestOn(const std::string& key) { return KVJni_Android.Call<bool>("isTestOn", key); }

@@ -1,4 +1,4 @@
-#include "platform/ny_sta_record.h"
+#include "platform/analytics/ny_sta_record.h"
 
 #include <fmt/format.h>
 
@@ -6,10 +6,10 @@
 
 #include "framework/json/json_writer.h"
 #include "framework/prefs/player_prefs_mgr.h"
-#include "platform/event_plugins.h"
-#include "platform/kv_jni.h"
-#include "platform/sdk_adjust.h"
-#include "platform/zv_facebook.h"
+#include "platform/analytics/event_plugins.h"
+#include "platform/analytics/sdk_adjust.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/sdk/zv_facebook.h"
 
 namespace {
 

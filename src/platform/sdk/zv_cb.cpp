@@ -1,13 +1,13 @@
-#include "platform/zv_cb.h"
+#include "platform/sdk/zv_cb.h"
 
 #include <fmt/format.h>
 
 #include "framework/json/json_helper.h"
-#include "platform/android_classes.h"
-#include "platform/kv_jni.h"
-#include "platform/payload.h"
+#include "platform/analytics/sdk_adjust.h"
+#include "platform/bridge/android_classes.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/bridge/payload.h"
 #include "platform/platform_settings.h"
-#include "platform/sdk_adjust.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/zv_iap.h"
+#include "platform/sdk/zv_iap.h"
 
 #include "engine/core/strings.h"
-#include "platform/android_classes.h"
-#include "platform/kv_jni.h"
-#include "platform/payload.h"
-#include "platform/px_olmo_messenger.h"
+#include "platform/bridge/android_classes.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/bridge/payload.h"
+#include "platform/bridge/px_olmo_messenger.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/crash_reporter.h"
+#include "platform/analytics/crash_reporter.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "engine/scene/scene.h"
 #include "framework/json/json_writer.h"
 #include "framework/logging/debug_logger.h"
-#include "platform/kv_jni.h"
-#include "platform/ny_app_config.h"
-#include "platform/zv_sta.h"
+#include "platform/bridge/kv_jni.h"
+#include "platform/sdk/zv_sta.h"
+#include "platform/services/ny_app_config.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/ny_app_config.h"
+#include "platform/services/ny_app_config.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "platform/android_classes.h"
+#include "platform/bridge/android_classes.h"
 
 bool NyAppConfig::GetGameFunctionSettingBool(const std::string& function, bool defaultValue) {
   return NyAppConfig_Android.Call<bool>("getGameFunctionSettingBool", function, defaultValue);

@@ -1,7 +1,7 @@
-#include "platform/sdk_ta.h"
+#include "platform/analytics/sdk_ta.h"
 
-#include "platform/android_classes.h"
-#include "platform/kv_jni.h"
+#include "platform/bridge/android_classes.h"
+#include "platform/bridge/kv_jni.h"
 
 namespace {
 
