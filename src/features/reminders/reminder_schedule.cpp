@@ -1,5 +1,6 @@
 #include "features/reminders/reminder_schedule.h"
 
+#include "features/tasks/base_task.h"
 #include "framework/loc.h"
 #include "framework/utils.h"
 #include "platform/bridge/kv_jni.h"
@@ -31,5 +32,27 @@ void Cancel(int id) {
 }
 
 int RotationIndex(int stored, int count) { return stored >= 0 && stored < count ? stored : 0; }
+
+void RotatingSeries::CancelAll() const {
+  for (int n = 0; n < count; ++n) Cancel(IdOf(n));
+}
+
+void RotatingSeries::ScheduleFrom(engine::LocalTime start, const BaseTask& owner) const {
+  int index = RotationIndex(owner.GetSettingInt(indexKey, 0), count);
+  for (int n = 0; n < count; ++n) {
+    Schedule(IdOf(n), start + spacing * n, TextOf(textPrefix + std::to_string(index + 1)));
+    index = (index + 1) % count;
+  }
+}
+
+void RotatingSeries::CheckRetain(double now, const BaseTask& owner) const {
+  int delivered = 0;
+  for (int n = 0; n < count; ++n) {
+    if (NyPush::S()->CheckRetain(IdOf(n), noticeType, now)) ++delivered;
+  }
+  if (delivered == 0) return;
+  const int index = RotationIndex(owner.GetSettingInt(indexKey, 0), count) + delivered;
+  owner.SetSettingInt(indexKey, index % count, false, false);
+}
 
 }  // namespace reminders

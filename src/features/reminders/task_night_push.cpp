@@ -13,6 +13,16 @@ constexpr auto kDailyTaskTime = 19h + 35min;
 constexpr auto kNightTime = 19h + 50min;
 constexpr int kAllGoals = 3;
 
+const RotatingSeries& Nights() {
+  static const RotatingSeries nights{TaskNightPush::kNormalNightPushId,
+                                     TaskNightPush::kNightCount,
+                                     std::chrono::days(1),
+                                     "DailyNightPush",
+                                     kNightPushStrIndex,
+                                     ZVSta::NoticeType::NormalNight};
+  return nights;
+}
+
 }  // namespace
 
 TaskNightPush::TaskNightPush() {
@@ -36,7 +46,7 @@ void TaskNightPush::UpdatePush() {
   NyPush& push = *NyPush::S();
   if (!push.GetSystemPushIsOpen()) return;
   Cancel(kDailyTaskPushId);
-  for (int day = 0; day < kNightCount; ++day) Cancel(GetNormalNightPushIdOfDay(day));
+  Nights().CancelAll();
 
   const engine::LocalTime now = LocalNow();
   bool forceFromNextDay = false;
@@ -51,26 +61,11 @@ void TaskNightPush::UpdatePush() {
     }
   }
   if (!push.basePushIsOpen() || !push.commonPushIsOpen()) return;
-  const engine::LocalTime start = GetNormalNightStartPushTime(now, forceFromNextDay);
-  int index = RotationIndex(GetSettingInt(kNightPushStrIndex, 0), kNightCount);
-  for (int day = 0; day < kNightCount; ++day) {
-    Schedule(GetNormalNightPushIdOfDay(day), start + std::chrono::days(day),
-             TextOf("DailyNightPush" + std::to_string(index + 1)));
-    index = (index + 1) % kNightCount;
-  }
+  Nights().ScheduleFrom(GetNormalNightStartPushTime(now, forceFromNextDay), *this);
 }
 
 void TaskNightPush::CheckRetain() {
-  NyPush& push = *NyPush::S();
   const double now = NowUnix();
-  push.CheckRetain(kDailyTaskPushId, ZVSta::NoticeType::DailyTask, now);
-  int delivered = 0;
-  for (int day = 0; day < kNightCount; ++day) {
-    if (push.CheckRetain(GetNormalNightPushIdOfDay(day), ZVSta::NoticeType::NormalNight, now)) {
-      ++delivered;
-    }
-  }
-  if (delivered == 0) return;
-  const int index = RotationIndex(GetSettingInt(kNightPushStrIndex, 0), kNightCount) + delivered;
-  SetSettingInt(kNightPushStrIndex, index % kNightCount, false, false);
+  NyPush::S()->CheckRetain(kDailyTaskPushId, ZVSta::NoticeType::DailyTask, now);
+  Nights().CheckRetain(now, *this);
 }

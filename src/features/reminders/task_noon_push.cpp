@@ -16,6 +16,16 @@ constexpr auto kNoon = 12h + 35min;
 constexpr int kFriday = 5;
 constexpr int kSaturday = 6;
 
+const RotatingSeries& Saturdays() {
+  static const RotatingSeries saturdays{TaskNoonPush::kSaturdayNoonPushId,
+                                        TaskNoonPush::kWeekCount,
+                                        std::chrono::days(7),
+                                        "SatNoonPush",
+                                        kSatNoonPushStrIndex,
+                                        ZVSta::NoticeType::SaturdayNoon};
+  return saturdays;
+}
+
 }  // namespace
 
 TaskNoonPush::TaskNoonPush() {
@@ -40,7 +50,7 @@ void TaskNoonPush::UpdatePush() {
   NyPush& push = *NyPush::S();
   if (!push.GetSystemPushIsOpen()) return;
   Cancel(kNextDayNoonPushId);
-  for (int week = 0; week < kWeekCount; ++week) Cancel(GetSaturdayNoonPushIdOfWeek(week));
+  Saturdays().CancelAll();
   if (!push.basePushIsOpen() || !push.commonPushIsOpen()) return;
 
   const engine::LocalTime now = LocalNow();
@@ -53,28 +63,13 @@ void TaskNoonPush::UpdatePush() {
     nextDayScheduled = true;
   }
   const bool fromNextWeek = engine::FieldsOf(now).weekday == kFriday && nextDayScheduled;
-  const engine::LocalTime start = GetSaturdayNoonStartPushTime(now, fromNextWeek);
-  int index = RotationIndex(GetSettingInt(kSatNoonPushStrIndex, 0), kWeekCount);
-  for (int week = 0; week < kWeekCount; ++week) {
-    Schedule(GetSaturdayNoonPushIdOfWeek(week), start + std::chrono::days(7 * week),
-             TextOf("SatNoonPush" + std::to_string(index + 1)));
-    index = (index + 1) % kWeekCount;
-  }
+  Saturdays().ScheduleFrom(GetSaturdayNoonStartPushTime(now, fromNextWeek), *this);
 }
 
 void TaskNoonPush::CheckRetain() {
-  NyPush& push = *NyPush::S();
   const double now = NowUnix();
-  if (push.CheckRetain(kNextDayNoonPushId, ZVSta::NoticeType::NextDayNoon, now)) {
+  if (NyPush::S()->CheckRetain(kNextDayNoonPushId, ZVSta::NoticeType::NextDayNoon, now)) {
     SetSettingInt(kNextNoonIsPushed, 1, false, false);
   }
-  int delivered = 0;
-  for (int week = 0; week < kWeekCount; ++week) {
-    if (push.CheckRetain(GetSaturdayNoonPushIdOfWeek(week), ZVSta::NoticeType::SaturdayNoon, now)) {
-      ++delivered;
-    }
-  }
-  if (delivered == 0) return;
-  const int index = RotationIndex(GetSettingInt(kSatNoonPushStrIndex, 0), kWeekCount) + delivered;
-  SetSettingInt(kSatNoonPushStrIndex, index % kWeekCount, false, false);
+  Saturdays().CheckRetain(now, *this);
 }

@@ -122,6 +122,20 @@ TEST_F(RemindersTest, TheEveningsAndSaturdaysAreScheduledWithTheirIdsAndTexts) {
   }
 }
 
+// A player who saw two evening texts hears the third next, not the first again.
+TEST_F(RemindersTest, TheEveningTextsThatWereShownAreNotRepeated) {
+  LaunchAt(18h);
+  Away(26 * 3600 + 30 * 60);  // Past tonight's and tomorrow's 19:50.
+  Calls();
+  Away(5);
+  std::map<int, std::string> bodies;
+  for (const Scheduled& s : TakeScheduled(11600, 11629)) bodies[s.id] = s.body;
+  ASSERT_EQ(bodies.size(), 30u);
+  EXPECT_EQ(bodies.at(11600), Text("DailyNightPush3"));
+  EXPECT_EQ(bodies.at(11627), Text("DailyNightPush30"));
+  EXPECT_EQ(bodies.at(11628), Text("DailyNightPush1"));
+}
+
 // A stored rotation index comes from the preferences, which may hold anything.
 TEST_F(RemindersTest, ABadRotationIndexStartsTheTextsOver) {
   PresetPref("Task_12_PushStrIndex", -3);
