@@ -31,7 +31,7 @@ constexpr int kColumns = 4;
 
 void OpenBag() { BagDialog::Show(BagDialog::eBagType::HOME); }
 
-// In the order they show. Those of features still to come stay hidden until their screens exist.
+// In the order they show. A tile whose screen is not registered stays hidden.
 struct Slot {
   const char* name;
   const char* picture;
