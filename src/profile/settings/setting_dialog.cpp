@@ -1,8 +1,10 @@
 #include "profile/settings/setting_dialog.h"
 
 #include "engine/ui/layout.h"
+#include "features/language/task_language_setting.h"
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
+#include "framework/loc.h"
 #include "framework/sound/haptic_mgr.h"
 #include "framework/sound/sfx_mgr.h"
 #include "platform/bridge/kv_jni.h"
@@ -26,8 +28,17 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr Vec2 kSheetShown{0, 40};
 constexpr float kRollDelay = 1;
 constexpr int kPlaysBeforeRating = 3;
+constexpr char kLanguageTerm[] = "Language";
 
 Vec2 HiddenPlaceOf(const Object& sheet) { return {0, -1.5f * sheet.Size().y}; }
+
+// The device's language when it is offered and is not the game's; empty otherwise.
+std::string SystemLanguageOf(TaskLanguageSetting& languages) {
+  const TaskLanguageSetting::Groups& groups = languages.GetLanguagesInfo();
+  const auto system = groups.find(TaskLanguageSetting::LanguagesGroup::System);
+  if (system == groups.end() || system->second.empty()) return {};
+  return system->second.front().languageEnName;
+}
 
 }  // namespace
 
@@ -137,10 +148,14 @@ std::vector<std::pair<Ref<Button>, UIDialogName>> SettingDialog::DoorsToDialogs(
 // A restored name has not been through the name dialog.
 void SettingDialog::RefreshName() { m_textName->SetText(FitName(DataMgr::S().player().name())); }
 
-// The title is in the device's language, so that a player who cannot read the game's finds it.
+// The title is in the device's language, so that a player who cannot read the game's finds it,
+// and the game's language is named in its own words.
 void SettingDialog::RefreshLanguages() {
-  const engine::Language& device = engine::Localization::SystemLanguage();
-  m_textLanguageTitle->SetText(engine::Localization::Translate("Language", device.name));
-  UseFontOf(device.name, *m_textLanguageTitle);
-  m_textLanguageName->SetText(engine::Localization::CurrentLanguage().name);
+  TaskLanguageSetting* languages = TaskLanguageSetting::S();
+  const auto current = languages ? languages->GetCurrentLanguageInfo() : std::nullopt;
+  m_textLanguageTitle->SetText(languages ? languages->GetTranslationOfSystemLanguage(kLanguageTerm)
+                                         : Loc::Get(kLanguageTerm));
+  UseFontOf(languages ? SystemLanguageOf(*languages) : "", *m_textLanguageTitle);
+  m_textLanguageName->SetText(current ? current->languageRealName : "");
+  UseFontOf(current ? current->languageEnName : "", *m_textLanguageName);
 }

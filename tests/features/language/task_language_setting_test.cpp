@@ -97,6 +97,16 @@ TEST_F(TaskLanguageSettingTest, ChoosingAnotherLanguageOnTheScreenRestartsTheGam
   WaitUntil([&] { return IsTappable("buttonUndo"); });
   EXPECT_EQ(engine::Localization::CurrentLanguage().name, "German");
   EXPECT_EQ(TextOf("buttonSetting/label"), engine::Localization::Translate("Settings", "German"));
+  // The settings name the game's language in its own words, under a title in the device's.
+  TapWhenReady("buttonSetting");
+  WaitUntilOpen("SettingDialog");
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageName"), "Deutsch");
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageTitle"),
+            engine::Localization::Translate("Language", "English"));
+  EXPECT_NE(TextOf("SettingDialog/textLanguageTitle"),
+            engine::Localization::Translate("Language", "German"));
+  TapWhenReady("SettingDialog/buttonClose");
+  WaitUntilClosed("SettingDialog");
   // The new start does not ask again.
   Wait(2);
   EXPECT_FALSE(IsOpen("LanguagesDialog"));
