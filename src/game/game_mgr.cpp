@@ -350,11 +350,11 @@ void GameMgr::Win() {
   TasksMgr::S().OnGameWin();
   ClearSave();
   SendGameFinish(round, level, true);
+  // The table still shows the won round until its win animation has ended.
+  m_finishedRound = std::move(m_currentRound);
   if (p.totalWinCount() % kBackupEveryWins == 0) {
     if (TaskBackup* backup = TaskBackup::S()) backup->BackupWithDeviceID();
   }
-  // The table still shows the won round until its win animation has ended.
-  m_finishedRound = std::move(m_currentRound);
 }
 
 // The app's life.

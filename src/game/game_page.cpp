@@ -152,10 +152,11 @@ void GamePage::StartGame() {
     EventSystem::S().Send(DatasChangedMessage::RefreshSettings);
     game.needReloadTheme = false;
   }
+  // The date notice of a challenge waits in the queue, which runs once the bars are up.
+  if (auto* challenge = TaskDailyChallenge::S()) challenge->ShowNotification();
   const bool resumed = game.isResumedRound();
   table().ShowGame(!resumed);
   if (resumed) StartRoutine(ShowGameToolBar());
-  if (auto* challenge = TaskDailyChallenge::S()) challenge->ShowNotification();
 }
 
 Routine GamePage::ShowGameToolBar() {

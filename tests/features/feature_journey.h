@@ -3,91 +3,35 @@
 #include <chrono>
 
 #include "game/game_mgr.h"
-#include "support/game_test.h"
+#include "support/table_journey.h"
 
 // Journeys through the daily rewards. Deals are won through the test switch's button, so a test
 // reaches the rewards in a few taps; time moves by the driver's clock.
-class FeatureJourney : public GameTest {
+class FeatureJourney : public TableJourney {
  protected:
   FeatureJourney() { WriteSdkConfig(R"({"testSwitches": ["TestWin"]})"); }
 
-  static auto* playing() { return GameMgr::S()->playingRound(); }
-
-  void LaunchToTable() {
-    Launch();
-    WaitUntilTable();
-  }
   void RestartToTable() {
     Restart();
     WaitUntilTable();
-  }
-  void WaitUntilTable(double limit = 20) {
-    WaitUntil(
-        [&] {
-          return IsTappable("buttonTestWin") && playing() &&
-                 !GameMgr::S()->playingTableUI->IsAnimating();
-        },
-        limit);
   }
 
   // Wins the deal in play, leaves the best score and the level-up behind, and stops at the first
   // reward screen of the win, or at the results.
   void WinDeal() {
     TapWhenReady("buttonTestWin");
-    WaitUntil([&] { return AtAWinScreen() || IsOpen("LevelUpDialog"); }, 40);
+    WaitUntil([&] { return AtAWinScreen(); }, 40);
     if (IsOpen("LevelUpDialog")) TapWhenReady("LevelUpDialog/buttonDone");
-    WaitUntil([&] { return AtAWinScreen(); }, 20);
+    WaitUntil([&] { return AtAWinScreen() && !IsOpen("LevelUpDialog"); }, 20);
     RunFrames(2);
   }
-  bool AtAWinScreen() {
-    return IsOpen("ResultDialog") || IsOpen("DailyGoalDialog") ||
-           IsOpen("InGameDailyChallengeDialog") || IsOpen("StarChest");
-  }
-  // Claims a star chest that opened, and waits for its rewards to fly.
-  int ClaimStarChest() {
-    WaitUntil([&] { return IsTappable("StarChest/buttonClaim"); }, 20);
-    Tap("StarChest/buttonClaim");
-    WaitUntilClosed("StarChest");
-    return 1;
-  }
-  // From whatever follows a win to the next deal, through every reward on the way.
-  void LeaveTheWin() {
-    while (true) {
-      WaitUntil([&] { return AtAWinScreen(); }, 60);
-      if (IsOpen("InGameDailyChallengeDialog")) {
-        WaitUntilClosed("InGameDailyChallengeDialog", 20);
-      } else if (IsOpen("StarChest")) {
-        ClaimStarChest();
-      } else if (IsOpen("DailyGoalDialog")) {
-        CollectGoalChests();
-      } else {
-        break;
-      }
-    }
-    // The results roll in before Done takes a tap.
+  // Through every reward of a win to the results, once they have rolled in.
+  void WinToResults() {
+    WinDeal();
+    LeaveTheRewards();
     Wait(2);
-    WaitUntil([&] { return IsTappable("ResultDialog/buttonDone"); }, 20);
-    Tap("ResultDialog/buttonDone");
-    WaitUntil(
-        [&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 20);
-    if (IsOpen("ResultRewardDialog")) {
-      WaitUntil([&] { return IsTappable("ResultRewardDialog/buttonClose"); }, 20);
-      Tap("ResultRewardDialog/buttonClose");
-    }
-    WaitUntilTable();
   }
-  // Collects every chest that the goal dialog hands out, until it closes.
-  int CollectGoalChests() {
-    int chests = 0;
-    while (true) {
-      WaitUntil([&] { return IsOpen("DailyGoalRewardDialog") || !IsOpen("DailyGoalDialog"); }, 20);
-      if (!IsOpen("DailyGoalRewardDialog")) return chests;
-      ++chests;
-      TapWhenReady("DailyGoalRewardDialog/buttonDone");
-      WaitUntilClosed("DailyGoalRewardDialog");
-    }
-  }
-  int PrefInt(std::string_view key) { return Pref<int>(key).value_or(0); }
+
   std::string PrefText(std::string_view key) { return Pref<std::string>(key).value_or(""); }
   // In the background for that long, and back past the pause panel.
   void AwayAndBack(double seconds) {

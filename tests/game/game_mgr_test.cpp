@@ -1,5 +1,6 @@
 #include "game/game_mgr.h"
 
+#include "platform/bridge/kv_jni.h"
 #include "profile/record.h"
 #include "profile/settings.h"
 #include "support/game_test.h"
@@ -64,6 +65,41 @@ TEST_F(GameMgrTest, AnUntouchedDealGivenUpChangesNoCounter) {
   EXPECT_THAT(std::get<std::string>(tracks[0].args.at(1)),
               testing::HasSubstr(R"("is_clear":false)"));
   EXPECT_EQ(std::get<std::string>(tracks[1].args.at(0)), "game_start");
+}
+
+// Every third win keeps a copy of the progress in the device's cloud.
+TEST_F(GameMgrTest, EveryThirdWinBacksTheProgressUp) {
+  PresetPref("Task_10_IsSelectedSave", 1);
+  LaunchToPage();
+  GameMgr& game = *GameMgr::S();
+  for (int wins = 1; wins <= 6; ++wins) {
+    game.StartGradedGame();
+    Calls();
+    game.Win();
+    Wait(0.5);
+    EXPECT_EQ(Calls("pushDeviceData").size(), wins % 3 == 0 ? 1u : 0u) << wins << " wins";
+  }
+}
+
+// A return from the app's own call to the platform greets the player with nothing, though a long
+// absence still counts as a launch; the next return from elsewhere shows the panel again.
+TEST_F(GameMgrTest, AReturnFromTheAppsOwnCallSkipsThePausePanel) {
+  PresetPref("Player_totalWinCount", 1);
+  LaunchToPage();
+  WaitUntil([&] { return IsTappable("buttonUndo"); });
+  Calls();
+  KVJni::SetIsPausedByApp(true);
+  Away(130);
+  RunFrames(2);
+  EXPECT_FALSE(IsOpen("PausePanel"));
+  EXPECT_FALSE(KVJni::IsPausedByApp());
+  const auto tracks = Calls("track");
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "app_launch");
+
+  Away(2);
+  RunFrames(2);
+  EXPECT_TRUE(IsOpen("PausePanel"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/app.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "game/dev/test_dialog.h"
+#include "game/menus/button_challenge.h"
 #include "game/menus/button_mode.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/in_game_mode_dialog.h"
@@ -179,6 +181,30 @@ TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
     UIMgr::S().CloseUIDialog(dialog);
     RunFrames();
   }
+}
+
+// The challenge's tile marks a day still open to play, and leads to the calendar.
+TEST_F(MenusTest, TheChallengeTileMarksAnOpenDayAndOpensTheCalendar) {
+  LaunchWithScreens();
+  constexpr double kTilesIn = 2;  // The tiles pop in one after another.
+  HomeDialog::Show({}, {});
+  Wait(kTilesIn);
+  const auto marked = [] { return ButtonChallenge::S()->m_imageNewtag->IsActiveInHierarchy(); };
+  EXPECT_TRUE(marked()) << "today is still to play";
+  TapWhenReady("HomeDialog/buttonChallenge");
+  WaitUntilOpen("DailyChallenge");
+  EXPECT_THAT(OpenElements(), ElementsAre("GamePage", "DailyChallenge"));
+  TapWhenReady("DailyChallenge/buttonClose");
+  WaitUntilClosed("DailyChallenge");
+
+  for (const auto& [month, record] : TaskDailyChallenge::S()->monthlyRecords()) {
+    for (const auto& day : record->dailyRecords) {
+      if (day->challenges) day->challenges->isDone = true;
+    }
+  }
+  HomeDialog::Show({}, {});
+  Wait(kTilesIn);
+  EXPECT_FALSE(marked()) << "every day is won";
 }
 
 // The spin decides a few seconds after the menu opens and the video and messenger offers beside

@@ -116,23 +116,35 @@ bool TableJourney::AtAWinScreen() {
          IsOpen("InGameDailyChallengeDialog") || IsOpen("StarChest");
 }
 
+void TableJourney::ClaimStarChest() {
+  TapWhenReady("StarChest/buttonClaim", 20);
+  WaitUntilClosed("StarChest");
+}
+
+int TableJourney::CollectGoalChests() {
+  int chests = 0;
+  while (true) {
+    WaitUntil([&] { return IsOpen("DailyGoalRewardDialog") || !IsOpen("DailyGoalDialog"); }, 20);
+    if (!IsOpen("DailyGoalRewardDialog")) return chests;
+    ++chests;
+    TapWhenReady("DailyGoalRewardDialog/buttonDone");
+    WaitUntilClosed("DailyGoalRewardDialog");
+  }
+}
+
 void TableJourney::LeaveTheRewards() {
   while (true) {
     // The best score goes by itself when the win animation ends.
-    WaitUntil([&] { return AtAWinScreen(); }, 30);
+    WaitUntil([&] { return AtAWinScreen(); }, 60);
     if (IsOpen("LevelUpDialog")) {
       TapWhenReady("LevelUpDialog/buttonDone");
       WaitUntilClosed("LevelUpDialog");
     } else if (IsOpen("InGameDailyChallengeDialog")) {
       WaitUntilClosed("InGameDailyChallengeDialog", 20);
     } else if (IsOpen("StarChest")) {
-      TapWhenReady("StarChest/buttonClaim", 20);
-      WaitUntilClosed("StarChest");
+      ClaimStarChest();
     } else if (IsOpen("DailyGoalDialog")) {
-      WaitUntil([&] { return IsOpen("DailyGoalRewardDialog") || !IsOpen("DailyGoalDialog"); });
-      if (!IsOpen("DailyGoalRewardDialog")) continue;
-      TapWhenReady("DailyGoalRewardDialog/buttonDone");
-      WaitUntilClosed("DailyGoalRewardDialog");
+      CollectGoalChests();
     } else {
       return;
     }

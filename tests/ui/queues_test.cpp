@@ -47,6 +47,28 @@ TEST_F(NotificationQueueTest, ShowsOneAtATimeAndNeverPassesTheHead) {
   EXPECT_THAT(m_calls, ElementsAre("goals", "challenge"));
 }
 
+// A notice leaves the queue before it shows, so that showing may queue it for later again.
+TEST_F(NotificationQueueTest, ANoticeMayQueueItselfAgainWhileItShows) {
+  const bool always = true;
+  m_queue.Reset();
+  m_queue.SetIsRunning(true);
+  int shown = 0;
+  std::function<void()> queueDate = [&] {
+    m_queue.SetNotification(
+        NotificationID::Challenge, [&always] { return always; },
+        [&](Action finished) {
+          if (++shown == 1) queueDate();
+          m_finish = std::move(finished);
+        });
+  };
+  queueDate();
+  RunQueue();
+  EXPECT_EQ(shown, 1) << "one at a time";
+  RunOnce(m_finish);
+  RunQueue();
+  EXPECT_EQ(shown, 2);
+}
+
 TEST(PQueue, HandsOutByPriorityThenArrivalAndMayBeDrainedFromAHandler) {
   ZV::PQueue queue;
   for (const auto& [id, priority] : {std::pair{1, 300}, {2, 100}, {3, 200}, {4, 100}}) {

@@ -33,9 +33,10 @@ void NotificationMgr::CheckQueue() {
   // A copy, since either callback may change the queue.
   const Notification head = m_useNotifications.front();
   if (!head.checker()) return;
+  // Out of the queue before it shows, so that the notice may queue itself again.
+  CancelNotification(head.id);
   m_isShowing = true;
   head.shower(Guard([this] { NotificationFinishedCallback(); }));
-  CancelNotification(head.id);
 }
 
 void NotificationMgr::Reset() {

@@ -12,13 +12,7 @@ class SuitGuideJourney : public FeatureJourney {
   }
 
   void WinToTheNextPage() {
-    WinDeal();
-    while (!IsOpen("ResultDialog")) {
-      if (IsOpen("StarChest")) ClaimStarChest();
-      if (IsOpen("DailyGoalDialog")) CollectGoalChests();
-      WaitUntil([&] { return AtAWinScreen(); }, 60);
-    }
-    Wait(2);
+    WinToResults();
     TapWhenReady("ResultDialog/buttonDone");
     WaitUntil([&] { return IsOpen("ResultRewardDialog") || IsOpen("GuideSuitDialog"); }, 20);
     if (IsOpen("ResultRewardDialog")) TapWhenReady("ResultRewardDialog/buttonClose");

@@ -22,16 +22,6 @@ struct RemoteCase {
 
 class RateTest : public FeatureJourney {
  protected:
-  // Through every reward of the win to the results.
-  void WinToResults() {
-    WinDeal();
-    while (!IsOpen("ResultDialog")) {
-      if (IsOpen("StarChest")) ClaimStarChest();
-      if (IsOpen("DailyGoalDialog")) CollectGoalChests();
-      WaitUntil([&] { return AtAWinScreen(); }, 60);
-    }
-    Wait(2);
-  }
   void LaunchWith(const std::string& remote) {
     WriteSdkConfig(
         fmt::format(R"({{"testSwitches": ["TestWin"], "ads": false, "remote": {{{}}}}})", remote));
