@@ -1,6 +1,7 @@
 #include "profile/settings/setting_dialog.h"
 
 #include "engine/ui/layout.h"
+#include "features/language/task_language_setting.h"
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/haptic_mgr.h"
@@ -28,6 +29,14 @@ constexpr float kRollDelay = 1;
 constexpr int kPlaysBeforeRating = 3;
 
 Vec2 HiddenPlaceOf(const Object& sheet) { return {0, -1.5f * sheet.Size().y}; }
+
+// The device's language when the game offers it beside the current one, else none.
+std::string DeviceLanguageOffered(TaskLanguageSetting& languages) {
+  const auto& groups = languages.GetLanguagesInfo();
+  const auto device = groups.find(TaskLanguageSetting::LanguagesGroup::System);
+  if (device == groups.end() || device->second.empty()) return "";
+  return device->second.front().languageEnName;
+}
 
 }  // namespace
 
@@ -79,10 +88,8 @@ void SettingDialog::StartAsSheet() {
 }
 
 void SettingDialog::CloseDialog() {
-  if (IsHome()) {
-    TAData::Event::Send(TAData::Event::button(TAButtonId::settings_close));
-    return DismissDialog(UIDialogName::SettingDialog);
-  }
+  TAData::Event::Send(TAData::Event::button(TAButtonId::settings_close));
+  if (IsHome()) return DismissDialog(UIDialogName::SettingDialog);
   SFXMgr::S().Basic(BasicSound::CloseDialog);
   m_buttonCloseMask->SetInteractable(false);
   m_rtContainer->SetIgnoresTouches(true);
@@ -137,10 +144,14 @@ std::vector<std::pair<Ref<Button>, UIDialogName>> SettingDialog::DoorsToDialogs(
 // A restored name has not been through the name dialog.
 void SettingDialog::RefreshName() { m_textName->SetText(FitName(DataMgr::S().player().name())); }
 
-// The title is in the device's language, so that a player who cannot read the game's finds it.
+// The title is in the device's language, so that a player who cannot read the game's finds it;
+// the language is named in its own words.
 void SettingDialog::RefreshLanguages() {
-  const engine::Language& device = engine::Localization::SystemLanguage();
-  m_textLanguageTitle->SetText(engine::Localization::Translate("Language", device.name));
-  UseFontOf(device.name, *m_textLanguageTitle);
-  m_textLanguageName->SetText(engine::Localization::CurrentLanguage().name);
+  TaskLanguageSetting* languages = TaskLanguageSetting::S();
+  if (!languages) return;
+  m_textLanguageTitle->SetText(languages->GetTranslationOfSystemLanguage("Language"));
+  UseFontOf(DeviceLanguageOffered(*languages), *m_textLanguageTitle);
+  const auto current = languages->GetCurrentLanguageInfo();
+  m_textLanguageName->SetText(current ? current->languageRealName : "");
+  UseFontOf(current ? current->languageEnName : "", *m_textLanguageName);
 }
