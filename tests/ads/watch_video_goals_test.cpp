@@ -4,9 +4,8 @@
 
 #include "ads/widgets/button_watch_video.h"
 #include "features/daily_goals/task_daily_goals.h"
-#include "features/feature_journey.h"
-#include "framework/events/event_system.h"
 #include "profile/player.h"
+#include "support/table_journey.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -14,7 +13,7 @@ namespace {
 using namespace std::chrono;
 using Position = ButtonWatchVideo::Position;
 
-class WatchVideoGoalsTest : public FeatureJourney {
+class WatchVideoGoalsTest : public TableJourney {
  protected:
   // A daily goal one win short of done, kept from earlier today.
   void PresetGoalOneWinShort() {
@@ -41,19 +40,21 @@ class WatchVideoGoalsTest : public FeatureJourney {
 // The home screen hands a ready goal over to the goal dialog; the game's button leaves it for
 // the win.
 TEST_F(WatchVideoGoalsTest, OnlyTheHomeButtonsVideoOpensAReadyDailyGoal) {
+  // On the game page the button takes turns with the spin button, which is off here.
+  WriteSdkConfig(R"({"remote": {"is_video_game_spin": false}})");
   PresetGoalOneWinShort();
+  PresetPref("Player_totalWinCount", 12);
+  PresetPref("Player_totalPlayCount", 12);
   LaunchToTable();
-  DataMgr::S().player().SetTotalWinCount(12);
   // Done now, and so not offered at launch.
   TaskDailyGoals::S()->OnGameWin();
   ASSERT_EQ(TaskDailyGoals::S()->unclaimedCount(), 1);
-  AddButton(Position::Game, "gameVideo", 200);
-  AddButton(Position::Home, "homeVideo", -200);
-  Wait(1);
-  // In a game the button takes turns with the spin button.
-  Korva::EventSystem::S().Send(UICommonMessage::GameSpinButtonWillDisappear);
-  WatchVideoOn("gameVideo");
+  Shot("game_page_watch_video");
+
+  WatchVideoOn("GamePage/spinSlot/ButtonWatchVideo");
   EXPECT_FALSE(IsOpen("DailyGoalDialog"));
+  AddButton(Position::Home, "homeVideo", 0);
+  Wait(1);
   WatchVideoOn("homeVideo");
   EXPECT_TRUE(IsOpen("DailyGoalDialog"));
 }
