@@ -1,3 +1,4 @@
+#include "ads/widgets/button_watch_video.h"
 #include "features/daily_goals/daily_goal_buttons.h"
 #include "features/flip_card/flip_card_dialog.h"
 #include "features/lucky_spin/button_spin.h"
@@ -100,8 +101,8 @@ Object& BuildGamePage(Object& parent) {
   page.m_gameStatusBar = BuildGameStatusBar(root).Get<GameStatusBar>();
   page.m_gameControlBar = BuildGameControlBar(root).Get<GameControlBar>();
   page.m_topBar = BuildTopBar(root, false).Get<TopBar>();
-  // The flip cards and the in-game spin wait above the control bar's right end while their ads are
-  // ready.
+  // The flip cards, the in-game spin and the coins for a video wait above the control bar's right
+  // end while their ads are ready; the spin and the video take turns.
   Object& spin = kit::Row(root, "spinSlot",
                           {.at = {-24, 370},
                            .size = {400, 180},
@@ -109,5 +110,6 @@ Object& BuildGamePage(Object& parent) {
                            .alignment = anchor::Right});
   BuildButtonFlipCard(spin, ButtonFlipCard::Position::Game);
   BuildButtonSpin(spin, ButtonSpin::Position::Game);
+  BuildButtonWatchVideo(spin, ButtonWatchVideo::Position::Game);
   return root;
 }

@@ -46,7 +46,7 @@ UITheme::ThemeInfo Colours(std::string id, uint32_t main, uint32_t minor) {
                      {ThemeType::NormalProgressBar, Color::Hex(0x4fd468)},
                      {ThemeType::WinCongratulationsBg, mainColour},
                      {ThemeType::TaskProgressBar, Color::Hex(0x54a8ff)},
-                     {ThemeType::BagLock, minorColour.WithAlpha(0.82f)},
+                     {ThemeType::BagLock, minorColour.WithAlpha(0.6f)},
                      {ThemeType::TrophySelect, Color::Hex(0xffe27a)}}};
 }
 

@@ -1,3 +1,4 @@
+#include "engine/text/localization.h"
 #include "engine/ui/toggle.h"
 #include "profile/player.h"
 #include "profile/settings.h"
@@ -77,6 +78,20 @@ TEST_F(ProfileScreensTest, ADeclinedSuitChangePutsTheTogglesBack) {
   WaitUntilClosed("InGameModeDialog");
   EXPECT_EQ(DataMgr::S().settings().suit(), 1);
   EXPECT_TRUE(isOn(1));
+}
+
+// The language line is titled in the device's language and names the game's in its own words.
+TEST_F(ProfileScreensTest, TheLanguageLineNamesTheLanguageInItsOwnWords) {
+  PresetPref("Localization_Language", std::string("Spanish"));
+  m_options.engine.locale = "de_DE.UTF-8";
+  Launch();
+  Tap("buttonSetting");
+  WaitUntilOpen("SettingDialog");
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageName"), "Español");
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageTitle"),
+            engine::Localization::Translate("Language", "German"));
+  EXPECT_NE(TextOf("SettingDialog/textLanguageTitle"),
+            engine::Localization::Translate("Language", "Spanish"));
 }
 
 // Picking a suit count is what the suit guide waits for.

@@ -1,3 +1,4 @@
+#include "framework/defines/game_defines.h"
 #include "profile/player.h"
 #include "store/bag/bag_dialog.h"
 #include "store/cardface/card_face_reveal.h"
@@ -97,6 +98,36 @@ TEST_F(BagTest, AStarChestRewardTagsItsTabUntilItIsUsed) {
   Wait(0.2);
   EXPECT_FALSE(Exists("BagDialog/topNewTagObjs0"));
   EXPECT_FALSE(Exists("BagDialog/cell1/newTagObj"));
+}
+
+// The shades over locked themes take the colours of the background in use.
+TEST_F(BagTest, LockedThemesAreShadedInTheColoursOfTheBackgroundInUse) {
+  PresetPref("Theme_Background", std::string("0-2;1-1"));
+  Launch();
+  const auto shadeOfBackground = [&](int background) {
+    const UITheme::ThemeInfo& info = GameDefines::S()->themeUiInfo.at(background);
+    return info.GetColorByType(UITheme::ThemeType::BagLock);
+  };
+  const auto shade = [&] {
+    return ObjectAt("BagDialog/cell2/lockObj/shade").Get<Image>()->GetColor();
+  };
+  const auto faceShade = [&] {
+    return ObjectAt("BagDialog/cell1/lockObj").Get<Image>()->GetColor();
+  };
+  ASSERT_NE(shadeOfBackground(0), shadeOfBackground(1));
+  OpenBag();
+  ShowPage("BagDialog", BagDialog::kCardFaces);
+  EXPECT_EQ(faceShade(), shadeOfBackground(0));
+  Shot("bag_face_shade_of_first_background");
+  ShowPage("BagDialog", BagDialog::kWinAnimations);
+  EXPECT_EQ(shade(), shadeOfBackground(0));
+
+  ShowPage("BagDialog", BagDialog::kBackgrounds);
+  Tap("BagDialog/cell1");
+  Wait(0.2);
+  ShowPage("BagDialog", BagDialog::kWinAnimations);
+  EXPECT_EQ(shade(), shadeOfBackground(1));
+  Shot("bag_shade_of_second_background");
 }
 
 TEST_F(BagTest, TheInGameBagOpensOnThePageChosenThereLast) {

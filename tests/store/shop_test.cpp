@@ -100,6 +100,24 @@ TEST_F(ShopTest, ClosingTheShopOffersTheFreeCoinsWhenAVideoIsThere) {
   EXPECT_FALSE(IsOpen("CoinShopDialog"));
 }
 
+// Both shops lead to the lucky spin, which takes the shop's place.
+TEST_F(ShopTest, EachShopsLuckySpinEntryOpensTheSpinInItsPlace) {
+  Launch();
+  for (const auto shop : {UIDialogName::CoinShopDialog, UIDialogName::CoinShopDialogNoIAP}) {
+    const std::string name = NameOf(shop);
+    Open([shop] { UIMgr::S().OpenUIDialog(shop); }, name);
+    TapWhenReady(name + "/buttonLuckySpin");
+    WaitUntilOpen("FullScreenLuckySpinDialog");
+    EXPECT_FALSE(IsOpen(name));
+    EXPECT_FALSE(IsOpen("CoinShopDialogNoIAP"))
+        << "no free-coins offer follows a shop left this way";
+    Wait(1);
+    Shot("lucky_spin_from_" + name);
+    UIMgr::S().CloseUIDialog(UIDialogName::FullScreenLuckySpinDialog);
+    WaitUntilClosed("FullScreenLuckySpinDialog");
+  }
+}
+
 TEST_F(ShopTest, TheSaleButtonWaitsForTheFourthWinAndGoesWithTheAds) {
   Launch();
   Player& player = DataMgr::S().player();

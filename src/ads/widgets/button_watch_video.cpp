@@ -170,7 +170,9 @@ void ButtonWatchVideo::videoDismiss(bool result, AdType) {
   Player& player = DataMgr::S().player();
   player.SetCoins(player.coins() + reward);
   UIMgr::S().AddCoins(reward, object().WorldPosition(), nullptr, true);
-  TaskDailyGoals::S()->ProcessDailyGoals(kDailyGoalsDelay, {});
+  // In a game the goal waits for the win flow, which claims it without taking the player away.
+  if (!IsHome()) return;
+  if (TaskDailyGoals* goals = TaskDailyGoals::S()) goals->ProcessDailyGoals(kDailyGoalsDelay, {});
 }
 
 void ButtonWatchVideo::OnAdFillChanged(AdType) {

@@ -90,10 +90,8 @@ void SettingDialog::StartAsSheet() {
 }
 
 void SettingDialog::CloseDialog() {
-  if (IsHome()) {
-    TAData::Event::Send(TAData::Event::button(TAButtonId::settings_close));
-    return DismissDialog(UIDialogName::SettingDialog);
-  }
+  TAData::Event::Send(TAData::Event::button(TAButtonId::settings_close));
+  if (IsHome()) return DismissDialog(UIDialogName::SettingDialog);
   SFXMgr::S().Basic(BasicSound::CloseDialog);
   m_buttonCloseMask->SetInteractable(false);
   m_rtContainer->SetIgnoresTouches(true);

@@ -3,6 +3,7 @@
 #include "store/bag/bag_dialog.h"
 #include "store/cardface/card_face_table_view.h"
 #include "store/shop/coin_bar.h"
+#include "store/themes/theme_color.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tag.h"
 
@@ -93,7 +94,10 @@ Object& BuildWinAnimationCell(Object& parent) {
       kit::Picture(face, "coin", {.at = at, .size = kThumbnail, .name = "previewImage"});
   Object& lock = kit::Box(face, "lockObj", {.size = kWinCell});
   kit::Panel(lock, "shade",
-             {.at = at, .size = kThumbnail, .color = Color::Hex(0x10295a, 0.55f), .radius = 18});
+             {.at = at, .size = kThumbnail, .color = Color::Hex(0x10295a, 0.55f), .radius = 18})
+      .object()
+      .Add<ThemeColor>()
+      .m_type = UITheme::ThemeType::BagLock;
   kit::Picture(lock, "lock", {.at = at, .size = {110, 110}});
   kit::Label(lock, "textInOrder",
              {.at = {0, 40},

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "store/cardface/card_face_reveal.h"
 #include "store/cardface/card_face_table_view.h"
+#include "store/themes/theme_color.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tag.h"
 
@@ -69,6 +70,7 @@ Object& BuildFaceCell(Object& parent) {
   cell.m_goSelect = tick;
 
   Object& lock = kit::Panel(face, "lockObj", {.color = Color::Hex(0x10295a, 0.6f)}).object();
+  lock.Add<ThemeColor>().m_type = UITheme::ThemeType::BagLock;
   Object& glimpse =
       kit::Box(lock, "glimpse", {.at = {60, -14}, .size = {150, 220}, .anchor = anchor::Left});
   glimpse.SetRotation({.z = 6});

@@ -56,6 +56,16 @@ void WatchVideo(const Component& shop, UIDialogName shopName) {
   });
 }
 
+void BindLuckySpin(const Component& shop, UIDialogName shopName, Object& cell, Button& button) {
+  const auto defines = GameDefines::S();
+  cell.SetActive(defines && defines->GetUIDialog(UIDialogName::FullScreenLuckySpinDialog));
+  button.onClick.Add(&shop, [shopName] {
+    SFXMgr::S().Basic(BasicSound::OpenDialog);
+    UIMgr::S().CloseUIDialog(shopName);
+    UIMgr::S().OpenUIDialog(UIDialogName::FullScreenLuckySpinDialog);
+  });
+}
+
 void GiveCoins(int coins) {
   Player& player = DataMgr::S().player();
   player.SetCoins(player.coins() + coins);
@@ -84,6 +94,7 @@ void CoinShopDialog::Start() {
   m_buttonWatchVideo->onClick.Add(
       this, [this] { shop::WatchVideo(*this, UIDialogName::CoinShopDialog); });
   m_textWatchReward->SetText(shop::RewardText(WatchReward()));
+  shop::BindLuckySpin(*this, UIDialogName::CoinShopDialog, *m_cellLuckySpin, *m_buttonLuckySpin);
 
   ShowTestButton(*m_buttonTest[0], *this, [] { shop::GiveCoins(kTestCoins); });
   ShowTestButton(*m_buttonTest[1], *this, [this] {
@@ -148,6 +159,8 @@ void CoinShopNoIAPDialog::Start() {
       this, [this] { shop::WatchVideo(*this, UIDialogName::CoinShopDialogNoIAP); });
   ShowTestButton(*m_buttonTest, *this, [] { shop::GiveCoins(kNoIAPTestCoins); });
   m_textWatchReward->SetText(shop::RewardText(WatchReward()));
+  shop::BindLuckySpin(*this, UIDialogName::CoinShopDialogNoIAP, *m_cellLuckySpin,
+                      *m_buttonLuckySpin);
 }
 
 void CoinShopNoIAPDialog::OnDestroy() { ADMgr::S().RemoveRewardVideoListener(shop::kVideoAdId); }

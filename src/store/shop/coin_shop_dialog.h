@@ -7,17 +7,17 @@
 #include "framework/defines/iap_data.h"
 #include "ui/ui_names.h"
 
-// The coin shop: three coin packs, no ads, the sale bundle and a video for coins. The purchase
-// manager credits what is bought; the shop starts purchases and shows their prices.
+// The coin shop: three coin packs, no ads, the sale bundle, a video for coins and the lucky spin.
+// The purchase manager credits what is bought; the shop starts purchases and shows their prices.
 class CoinShopDialog : public Component {
  public:
   // Opens the shop without purchases when the store cannot sell.
   static void Show();
 
   Ref<Object> m_cellNoAd, m_cellBuyCoin099, m_cellBuyCoin199, m_cellBuyCoin999, m_cellWatchVideo,
-      m_cellSaleBundle;
+      m_cellLuckySpin, m_cellSaleBundle;
   Ref<Button> m_buttonClose, m_buttonNoAD, m_buttonBuyCoin099, m_buttonBuyCoin199,
-      m_buttonBuyCoin999, m_buttonWatchVideo, m_buttonSaleBundle;
+      m_buttonBuyCoin999, m_buttonWatchVideo, m_buttonLuckySpin, m_buttonSaleBundle;
   Ref<Text> m_textIAPNoAdPrice, m_textIAP099Reward, m_textIAP099Price, m_textIAP199Reward,
       m_textIAP199Price, m_textIAP999Reward, m_textIAP999Price, m_textWatchReward,
       m_textIAPSaleBundleReward, m_textIAPSaleBundlePrice;
@@ -36,11 +36,11 @@ class CoinShopDialog : public Component {
   void CloseDialog();
 };
 
-// The shop when the store cannot sell: a video for coins.
+// The shop when the store cannot sell: a video for coins, and the lucky spin.
 class CoinShopNoIAPDialog : public Component {
  public:
-  Ref<Object> m_cellWatchVideo;
-  Ref<Button> m_buttonClose, m_buttonWatchVideo;
+  Ref<Object> m_cellWatchVideo, m_cellLuckySpin;
+  Ref<Button> m_buttonClose, m_buttonWatchVideo, m_buttonLuckySpin;
   Ref<Text> m_textWatchReward;
   Ref<Button> m_buttonTest;
 
@@ -61,6 +61,9 @@ std::string PriceText(int position);
 void WatchVideo(const Component& shop, UIDialogName shopName);
 // Adds them to the balance and shows them arriving.
 void GiveCoins(int coins);
+// Shows the lucky spin's entry while the game has the spin, which it then opens in the shop's
+// place.
+void BindLuckySpin(const Component& shop, UIDialogName shopName, Object& cell, Button& button);
 
 }  // namespace shop
 

@@ -118,6 +118,24 @@ VideoCell AddVideoCell(Object& column) {
   return {cell, watch, reward};
 }
 
+struct SpinCell {
+  Object& cell;
+  Button& button;
+};
+
+SpinCell AddLuckySpinCell(Object& column) {
+  Object& cell =
+      AddCell(column, {.name = "cellLuckySpin", .picture = "wheel", .title = "Lucky Spin"});
+  AddNote(cell, "Spin the wheel for coins");
+  Button& spin = kit::Button(cell, "buttonLuckySpin",
+                             {.at = {-space::Gap, 0},
+                              .size = kBuyButtonSize,
+                              .anchor = anchor::Right,
+                              .label = "Spin",
+                              .style = kit::Secondary});
+  return {cell, spin};
+}
+
 Button& AddTestButton(Object& row, std::string name, std::string text) {
   return kit::Button(row, std::move(name),
                      {.size = {300, 96}, .text = std::move(text), .style = kit::Danger});
@@ -126,11 +144,11 @@ Button& AddTestButton(Object& row, std::string name, std::string text) {
 }  // namespace
 
 Object& BuildCoinShopDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "Shop", .height = 1390});
+  auto dialog = kit::Dialog(parent, {.title = "Shop", .height = 1586});
   auto& shop = dialog.root.Add<CoinShopDialog>();
   shop.m_buttonClose = dialog.close;
   Object& column = kit::Column(
-      dialog.body, "offers", {.size = {kCellWidth, 1214}, .spacing = 20, .alignment = anchor::Top});
+      dialog.body, "offers", {.size = {kCellWidth, 1410}, .spacing = 20, .alignment = anchor::Top});
 
   Object& bundle = AddCell(
       column, {.name = "cellSaleBundle", .picture = "gift", .title = "No Ads + Coins"}, color::Sun);
@@ -169,6 +187,9 @@ Object& BuildCoinShopDialog(Object& parent) {
   shop.m_cellWatchVideo = video.cell;
   shop.m_buttonWatchVideo = video.button;
   shop.m_textWatchReward = video.reward;
+  const SpinCell spin = AddLuckySpinCell(column);
+  shop.m_cellLuckySpin = spin.cell;
+  shop.m_buttonLuckySpin = spin.button;
 
   Object& restore = kit::Box(column, "goRestore", {.size = {kCellWidth, 96}});
   shop.m_goRestore = restore;
@@ -182,11 +203,11 @@ Object& BuildCoinShopDialog(Object& parent) {
 }
 
 Object& BuildCoinShopNoIAPDialog(Object& parent) {
-  auto dialog = kit::Dialog(parent, {.title = "Free Coins", .height = 860});
+  auto dialog = kit::Dialog(parent, {.title = "Free Coins", .height = 1060});
   auto& shop = dialog.root.Add<CoinShopNoIAPDialog>();
   shop.m_buttonClose = dialog.close;
   Object& column = kit::Column(
-      dialog.body, "offers", {.size = {kCellWidth, 684}, .spacing = 24, .alignment = anchor::Top});
+      dialog.body, "offers", {.size = {kCellWidth, 884}, .spacing = 24, .alignment = anchor::Top});
   Object& stage = kit::Box(column, "stage", {.size = {kCellWidth, 300}});
   kit::Shine(stage, {.size = {420, 420}});
   kit::Bob(kit::Picture(stage, "video", {.size = {250, 250}}).object());
@@ -200,6 +221,9 @@ Object& BuildCoinShopNoIAPDialog(Object& parent) {
   shop.m_cellWatchVideo = video.cell;
   shop.m_buttonWatchVideo = video.button;
   shop.m_textWatchReward = video.reward;
+  const SpinCell spin = AddLuckySpinCell(column);
+  shop.m_cellLuckySpin = spin.cell;
+  shop.m_buttonLuckySpin = spin.button;
   Object& tests = kit::Row(column, "tests", {.size = {kCellWidth, 96}});
   shop.m_buttonTest = AddTestButton(tests, "buttonTest", "+10000");
   return dialog.root;
