@@ -67,6 +67,17 @@ TEST_F(TaskLanguageSettingTest, TheFirstStartFollowsTheDesktopAndAChangeRebuilds
   EXPECT_TRUE(Task().hasAppLaunchNotificationUI());
 }
 
+// A desktop in a language the game does not offer starts in English, with nothing to suggest.
+TEST_F(TaskLanguageSettingTest, AFirstStartInALanguageNotOfferedIsInEnglish) {
+  LaunchIn("th_TH.UTF-8");
+  EXPECT_EQ(engine::Localization::CurrentLanguage().name, "English");
+  EXPECT_EQ(TextOf("buttonSetting/label"), engine::Localization::Translate("Settings", "English"));
+  const auto& groups = Task().GetLanguagesInfo();
+  EXPECT_THAT(EnNames(groups.at(Group::Current)), testing::ElementsAre("English"));
+  EXPECT_FALSE(groups.contains(Group::System));
+  EXPECT_EQ(groups.at(Group::Other).size(), 16u);
+}
+
 TEST_F(TaskLanguageSettingTest, LanguagesWithoutANameOrFontsAreNeverOffered) {
   LaunchIn("en_US.UTF-8");
   for (const char* name : {"Thai", "Malay", "Indonesian", "Klingon"}) {
