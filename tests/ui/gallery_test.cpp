@@ -160,14 +160,6 @@ void PrintTo(const GalleryCase& shown, std::ostream* out) {
   *out << shown.screen.name << " in " << shown.language;
 }
 
-std::vector<GalleryCase> AllGalleryCases() {
-  std::vector<GalleryCase> cases;
-  for (const GalleryScreen& screen : kGalleryScreens) {
-    for (const char* language : kGalleryLanguages) cases.push_back({screen, language});
-  }
-  return cases;
-}
-
 bool IsListed(const char* variable, std::string_view name) {
   for (const auto part : std::views::split(std::string_view(std::getenv(variable)), ',')) {
     if (std::string_view(part.begin(), part.end()) == name) return true;
@@ -191,11 +183,20 @@ bool IsCaseChosen(const GalleryCase& shown) {
   return shown.language == std::string_view("en") || shown.screen.name == kGalleryScreens[0].name;
 }
 
+std::vector<GalleryCase> ChosenGalleryCases() {
+  std::vector<GalleryCase> cases;
+  for (const GalleryScreen& screen : kGalleryScreens) {
+    for (const char* language : kGalleryLanguages) {
+      if (IsCaseChosen({screen, language})) cases.push_back({screen, language});
+    }
+  }
+  return cases;
+}
+
 class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryCase> {
  protected:
   // Over the real game, so that every element finds the scene, table and page it expects.
   GalleryTest() {
-    if (!IsCaseChosen(GetParam())) return;
     m_options.engine.screenSize = GetParam().screen.size;
     m_options.window = GetParam().screen.size / 2;  // Half size keeps the photographs quick.
     // A first start follows the desktop's language.
@@ -275,8 +276,6 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
 };
 
 TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
-  if (HasQuit())
-    GTEST_SKIP() << "not chosen by SPIDER_GALLERY_SCREENS and SPIDER_GALLERY_LANGUAGES";
   ASSERT_EQ(engine::Localization::CurrentLanguage().code, std::string(GetParam().language));
   UIMgr& ui = UIMgr::S();
   const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
@@ -332,8 +331,6 @@ TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
 
 // Every widget of the kit on one dialog, to be looked at together.
 TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
-  if (HasQuit())
-    GTEST_SKIP() << "not chosen by SPIDER_GALLERY_SCREENS and SPIDER_GALLERY_LANGUAGES";
   using namespace kit;
   const DialogParts sheet = Dialog(*UIMgr::S().uiCanvas, {.title = "Settings", .height = 1560});
   Object& column = Column(sheet.body, "column", {.size = {824, 1300}, .spacing = space::Tight});
@@ -388,7 +385,7 @@ TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
   CheckTexts("The kit");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(AllGalleryCases()),
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(ChosenGalleryCases()),
                          [](const auto& info) {
                            std::string name =
                                fmt::format("{}_{}", info.param.screen.name, info.param.language);
@@ -397,6 +394,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(AllGalleryCases
                          });
 
 using GalleryLanguages = EngineTest;
+
+// The environment may choose no case at all.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GalleryTest);
 
 TEST_F(GalleryLanguages, AreEveryOfferedLanguage) {
   std::vector<std::string> offered;

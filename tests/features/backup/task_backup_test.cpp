@@ -270,9 +270,10 @@ TEST_F(TaskBackupTest, APushWaitingForTheDeviceIdAsksThirteenTimesAndChecksTheAn
     bool pushed;
   };
   const Case cases[] = {
+      {"the answer undone meanwhile", 12, false, false},
       {"the id by the last poll", 64, true, true},
       {"the id too late", 70, true, false},
-      {"the answer undone meanwhile", 12, false, false},
+      {"the next request, counted anew", 20, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
