@@ -1,6 +1,7 @@
 #include "profile/settings/setting_dialog.h"
 
 #include "engine/ui/layout.h"
+#include "features/language/task_language_setting.h"
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
 #include "framework/sound/haptic_mgr.h"
@@ -137,10 +138,16 @@ std::vector<std::pair<Ref<Button>, UIDialogName>> SettingDialog::DoorsToDialogs(
 // A restored name has not been through the name dialog.
 void SettingDialog::RefreshName() { m_textName->SetText(FitName(DataMgr::S().player().name())); }
 
-// The title is in the device's language, so that a player who cannot read the game's finds it.
+// The title is in the device's language, so that a player who cannot read the game's finds it;
+// the value is the game's language in its own name.
 void SettingDialog::RefreshLanguages() {
-  const engine::Language& device = engine::Localization::SystemLanguage();
-  m_textLanguageTitle->SetText(engine::Localization::Translate("Language", device.name));
-  UseFontOf(device.name, *m_textLanguageTitle);
-  m_textLanguageName->SetText(engine::Localization::CurrentLanguage().name);
+  TaskLanguageSetting* languages = TaskLanguageSetting::S();
+  if (!languages) return;
+  m_textLanguageTitle->SetText(languages->GetTranslationOfSystemLanguage("Language"));
+  const bool inDeviceLanguage = !languages->GetSystemLanguageDefaultFontName().empty();
+  UseFontOf(inDeviceLanguage ? engine::Localization::SystemLanguage().name : "",
+            *m_textLanguageTitle);
+  const auto current = languages->GetCurrentLanguageInfo();
+  m_textLanguageName->SetText(current ? current->languageRealName : "");
+  UseFontOf(current ? current->languageEnName : "", *m_textLanguageName);
 }

@@ -67,6 +67,19 @@ TEST_F(TaskLanguageSettingTest, TheFirstStartFollowsTheDesktopAndAChangeRebuilds
   EXPECT_TRUE(Task().hasAppLaunchNotificationUI());
 }
 
+// The settings' language line: its title in the desktop's language, so that a player who cannot
+// read the game's finds it, and the game's language by its own name.
+TEST_F(TaskLanguageSettingTest, TheSettingsNameTheLanguageInTheDesktopsAndInItsOwn) {
+  PresetPref("Localization_Language", std::string("Japanese"));
+  LaunchIn("de_DE.UTF-8");
+  Wait(0.5);
+  TapWhenReady("buttonSetting");
+  WaitUntilOpen("SettingDialog");
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageTitle"),
+            engine::Localization::Translate("Language", "German"));
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageName"), "日本語");
+}
+
 // A desktop in a language the game does not offer starts in English, with nothing to suggest.
 TEST_F(TaskLanguageSettingTest, AFirstStartInALanguageNotOfferedIsInEnglish) {
   LaunchIn("th_TH.UTF-8");
