@@ -1,18 +1,22 @@
 // Opens every screen element that the game defines register, one after another, on the real
 // templates, sounds and pictures. An element fails when opening it logs an error (a missing
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
-// English lacks. Each is shown on a tall, a very tall and a broad screen; with SPIDER_SHOTS naming
-// a folder, each one is also photographed there, in a folder per screen. SPIDER_GALLERY_SCREENS
-// (such as "9x16,3x4") picks the screens to show; all three by default.
+// English lacks. Each is shown in English on a tall, a very tall and a broad screen, and in every
+// other language on the tall one; with SPIDER_SHOTS naming a folder, each one is also photographed
+// there, in a folder per screen and language. SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the
+// screens to show, and SPIDER_GALLERY_LANGUAGES (such as "de,ru,ja") the languages, which are then
+// shown on every chosen screen.
 //
 // A new template joins simply by being registered on the game defines.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <ranges>
 
 #include "cardgame/data/data_mgr.h"
 #include "engine/scene/screen.h"
+#include "engine/text/localization.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "framework/defines/game_defines.h"
@@ -26,6 +30,7 @@
 #include "store/cardface/card_face_reveal.h"
 #include "store/cardface/card_face_table_view.h"
 #include "store/themes/theme.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/dialogs/loading_indicator.h"
@@ -142,22 +147,60 @@ const GalleryScreen kGalleryScreens[] = {
     {"3x4", {1440, 1920}},
 };
 
-bool IsScreenChosen(std::string_view name) {
-  const char* chosen = std::getenv("SPIDER_GALLERY_SCREENS");
-  if (!chosen || !*chosen) return true;
-  for (const auto part : std::views::split(std::string_view(chosen), ',')) {
+// The codes of the offered languages; a test below keeps this list whole.
+const char* const kGalleryLanguages[] = {"en", "es", "fr", "pt", "de", "ru",    "sv",    "it", "nb",
+                                         "fi", "nl", "vi", "ko", "ja", "zh-CN", "zh-TW", "tr"};
+
+struct GalleryCase {
+  GalleryScreen screen;
+  const char* language;  // Its code.
+};
+
+void PrintTo(const GalleryCase& shown, std::ostream* out) {
+  *out << shown.screen.name << " in " << shown.language;
+}
+
+bool IsListed(const char* variable, std::string_view name) {
+  for (const auto part : std::views::split(std::string_view(std::getenv(variable)), ',')) {
     if (std::string_view(part.begin(), part.end()) == name) return true;
   }
   return false;
 }
 
-class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryScreen> {
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// A text's length depends on the language far more than on the screen's shape, so by default
+// every language is shown on the tall screen and English on all three.
+bool IsCaseChosen(const GalleryCase& shown) {
+  if (IsSet("SPIDER_GALLERY_SCREENS") && !IsListed("SPIDER_GALLERY_SCREENS", shown.screen.name)) {
+    return false;
+  }
+  if (IsSet("SPIDER_GALLERY_LANGUAGES"))
+    return IsListed("SPIDER_GALLERY_LANGUAGES", shown.language);
+  return shown.language == std::string_view("en") || shown.screen.name == kGalleryScreens[0].name;
+}
+
+std::vector<GalleryCase> ChosenGalleryCases() {
+  std::vector<GalleryCase> cases;
+  for (const GalleryScreen& screen : kGalleryScreens) {
+    for (const char* language : kGalleryLanguages) {
+      if (IsCaseChosen({screen, language})) cases.push_back({screen, language});
+    }
+  }
+  return cases;
+}
+
+class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryCase> {
  protected:
   // Over the real game, so that every element finds the scene, table and page it expects.
   GalleryTest() {
-    if (!IsScreenChosen(GetParam().name)) return;
-    m_options.engine.screenSize = GetParam().size;
-    m_options.window = GetParam().size / 2;  // Half size keeps the photographs quick.
+    m_options.engine.screenSize = GetParam().screen.size;
+    m_options.window = GetParam().screen.size / 2;  // Half size keeps the photographs quick.
+    // A first start follows the desktop's language.
+    m_options.engine.locale = GetParam().language;
     Launch();
     WaitUntilOpen("GamePage");
     Wait(kDealSeconds);
@@ -203,7 +246,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryS
   // Runs the opened element for a while and reports what is wrong with it.
   void Inspect(const std::string& name, double seconds) {
     Wait(seconds);
-    Shot(fmt::format("{}/{}", GetParam().name, name));
+    Shot(fmt::format("{}/{}/{}", GetParam().screen.name, GetParam().language, name));
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
     CheckTexts(name);
     CheckButtons(name);
@@ -233,7 +276,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryS
 };
 
 TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
-  if (HasQuit()) GTEST_SKIP() << "SPIDER_GALLERY_SCREENS leaves this screen out";
+  ASSERT_EQ(engine::Localization::CurrentLanguage().code, std::string(GetParam().language));
   UIMgr& ui = UIMgr::S();
   const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
   // The game page is the only page, and it is open already.
@@ -288,7 +331,6 @@ TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
 
 // Every widget of the kit on one dialog, to be looked at together.
 TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
-  if (HasQuit()) GTEST_SKIP() << "SPIDER_GALLERY_SCREENS leaves this screen out";
   using namespace kit;
   const DialogParts sheet = Dialog(*UIMgr::S().uiCanvas, {.title = "Settings", .height = 1560});
   Object& column = Column(sheet.body, "column", {.size = {824, 1300}, .spacing = space::Tight});
@@ -338,12 +380,30 @@ TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
   Label(column, "label", {.size = {824, 60}, .text = "#coin# 1 275   #star# 7   #video# 3"});
 
   Wait(kSettleSeconds);
-  Shot(fmt::format("{}/Kit", GetParam().name));
+  Shot(fmt::format("{}/{}/Kit", GetParam().screen.name, GetParam().language));
   for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The kit logged: " << error;
   CheckTexts("The kit");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(kGalleryScreens),
-                         [](const auto& screen) { return std::string(screen.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(ChosenGalleryCases()),
+                         [](const auto& info) {
+                           std::string name =
+                               fmt::format("{}_{}", info.param.screen.name, info.param.language);
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+using GalleryLanguages = EngineTest;
+
+// The environment may choose no case at all.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GalleryTest);
+
+TEST_F(GalleryLanguages, AreEveryOfferedLanguage) {
+  std::vector<std::string> offered;
+  for (const engine::Language& language : engine::Localization::Languages()) {
+    offered.push_back(language.code);
+  }
+  EXPECT_THAT(offered, testing::ElementsAreArray(kGalleryLanguages));
+}
 
 }  // namespace

@@ -41,6 +41,7 @@ BridgeError::BridgeError(const BridgeCall& call, std::string_view problem)
     : std::runtime_error(fmt::format("{}.{}: {}", call.className, call.method, problem)) {}
 
 void SetBridgeHost(std::shared_ptr<BridgeHost> host) { *s_host = std::move(host); }
+std::shared_ptr<BridgeHost> GetBridgeHost() { return *s_host; }
 
 BridgeValue CallBridge(const BridgeCall& call) {
   s_onCall(call);

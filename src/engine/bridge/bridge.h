@@ -39,6 +39,8 @@ class BridgeHost {
 
 // The host serves until it is replaced or the run ends. Without one, every call throws.
 void SetBridgeHost(std::shared_ptr<BridgeHost> host);
+// So that a test can stand in front of the host and change one answer.
+std::shared_ptr<BridgeHost> GetBridgeHost();
 BridgeValue CallBridge(const BridgeCall& call);
 
 // Raised before each call reaches the host.

@@ -97,9 +97,11 @@ void TaskBackup::DeviceDownload() {
   DevicePull(deviceId);
 }
 
+// For a new request, which gets its own count of polls.
 void TaskBackup::ArmPoll() {
   m_isAdjustLogin = true;
   m_adjustCurrentLoginDuration = 0;
+  m_adjustCurrentLoginTimes = 0;
 }
 
 void TaskBackup::OnUpdateTime() {

@@ -74,11 +74,13 @@ Object& BuildGoalRow(Object& parent) {
   constexpr float kMiddle = 180;
   constexpr float kMiddleWidth = 380;
   cell.m_textTaskContent = kit::Label(row, "textTaskContent",
-                                      {.at = {kMiddle, 36},
-                                       .size = {kMiddleWidth, 64},
+                                      {.at = {kMiddle, 46},
+                                       .size = {kMiddleWidth, 92},
                                        .anchor = anchor::Left,
                                        .fontSize = kit::font::Heading - 4,
-                                       .align = kit::Align::Left});
+                                       .align = kit::Align::Left,
+                                       // A long goal reads better on two lines than shrunk on one.
+                                       .wrap = true});
   cell.m_sliderTaskCondition = kit::ProgressBar(row, "sliderTaskCondition",
                                                 {.at = {kMiddle, -40},
                                                  .size = {kMiddleWidth, 46},

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bridge/bridge.h"
 #include "engine/core/files.h"
 #include "engine/scene/time.h"
 #include "features/backup/device_recover_dialogs.h"
@@ -24,6 +25,25 @@ nlohmann::ordered_json GoodCopy() {
            "Player_coins,1,Player_totalExp,1,Public_Task_LastVersion,2,Theme_sample,2,"}};
 }
 
+// Stands in front of the sandbox: the attribution service has no device id yet while `withheld`.
+class LateDeviceId : public engine::BridgeHost {
+ public:
+  explicit LateDeviceId(std::shared_ptr<engine::BridgeHost> sandbox)
+      : m_sandbox(std::move(sandbox)) {}
+
+  engine::BridgeValue Call(const engine::BridgeCall& call) override {
+    if (call.method != "adjustGetAdid") return m_sandbox->Call(call);
+    ++asked;
+    return withheld ? std::string() : m_sandbox->Call(call);
+  }
+
+  bool withheld = true;
+  int asked = 0;
+
+ private:
+  std::shared_ptr<engine::BridgeHost> m_sandbox;
+};
+
 class TaskBackupTest : public GameTest {
  protected:
   TaskBackupTest() {
@@ -45,6 +65,11 @@ class TaskBackupTest : public GameTest {
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
       if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry);
     }
+  }
+  LateDeviceId& WithholdDeviceId() {
+    const auto host = std::make_shared<LateDeviceId>(engine::GetBridgeHost());
+    engine::SetBridgeHost(host);
+    return *host;
   }
   int PrefInt(std::string_view key) { return Pref<int>(key).value_or(-1); }
   static TaskBackup& Backup() { return *TaskBackup::S(); }
@@ -231,6 +256,41 @@ TEST_F(TaskBackupTest, APushWaitsForTheQuestionAndAlwaysCarriesTheSummary) {
   // And such a copy is offered, not thrown away.
   EXPECT_TRUE(TaskBackup::UsableSummary(JsonNode::Parse(DeviceCopy())));
   EXPECT_EQ(Pref<std::string>("Task_10_CachedDeviceId"), kDeviceId);
+}
+
+// Without a device id the push asks again about every 5 s of game time, 13 times at most, and
+// goes on only if the player's answer still stands when the id comes.
+TEST_F(TaskBackupTest, APushWaitingForTheDeviceIdAsksThirteenTimesAndChecksTheAnswerAgain) {
+  PresetPref("Task_10_IsSelectedSave", 1);
+  LaunchAndSettle();
+  struct Case {
+    const char* what;
+    double idAfter;    // Seconds after the request.
+    bool stillChosen;  // The answer when the id comes.
+    bool pushed;
+  };
+  const Case cases[] = {
+      {"the answer undone meanwhile", 12, false, false},
+      {"the id by the last poll", 64, true, true},
+      {"the id too late", 70, true, false},
+      {"the next request, counted anew", 20, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Backup().SetIsSelectedSave(true);
+    LateDeviceId& host = WithholdDeviceId();
+    Calls();
+    Backup().BackupWithDeviceID();
+    Wait(c.idAfter);
+    host.withheld = false;
+    Backup().SetIsSelectedSave(c.stillChosen);
+    Wait(6);
+    EXPECT_EQ(Calls("pushDeviceData").size(), c.pushed ? 1u : 0u);
+    EXPECT_LE(host.asked, 1 + 13);
+    // Nothing is left waiting.
+    Wait(30);
+    EXPECT_THAT(Calls("pushDeviceData"), testing::IsEmpty());
+  }
 }
 
 // A device push while the social download waits for its login must not turn that download into

@@ -52,6 +52,15 @@ class GuideTest : public GameTest {
     RunFrames(2);
   }
 
+  // The button that the forced guide has lifted above its mask, if any.
+  Ref<GuideButton> LiftedButton() {
+    if (!IsOpen("GuideDialog")) return nullptr;
+    for (const Ref<GuideButton>& button : ObjectAt("GuideDialog").GetAllInChildren<GuideButton>()) {
+      if (button->object().Parent() == &ObjectAt("GuideDialog")) return button;
+    }
+    return nullptr;
+  }
+
   int Step(const std::string& name) { return Pref<int>("Task_16_" + name).value_or(0); }
 
   engine::Owner m_owner;
@@ -233,6 +242,30 @@ TEST_F(GuideTest, TheThemeGuidePointsAtTheTabsAndItemsItNeeds) {
     EXPECT_FALSE(IsOpen("GuideDialog"));
     EXPECT_EQ(Step("ChangeTheme"), -1);
   }
+}
+
+// On the real bag, as a player who has just won a second background meets it: every target the
+// theme guide names is a button there.
+TEST_F(GuideTest, TheThemeGuideWalksTheRealBagToItsClose) {
+  Theme& theme = DataMgr::S().theme();
+  theme.GetAllBackgrounds().at(1).status = ItemStatus::NewAvailable;
+  theme.SetLastThemePageIndex(1);
+  TapWhenReady("buttonTheme");
+  WaitUntilOpen("InGameBagDialog");
+  std::vector<std::string> pointed;
+  while (pointed.size() < 8) {
+    WaitUntil([&] { return !IsOpen("GuideDialog") || LiftedButton(); });
+    if (!IsOpen("GuideDialog")) break;
+    Wait(0.3);
+    const Ref<GuideButton> lifted = LiftedButton();
+    pointed.push_back(lifted->guideTag);
+    Tap("GuideDialog/" + lifted->object().Name());
+    RunFrames(2);
+  }
+  EXPECT_THAT(pointed, testing::ElementsAre("BackgroundTab", "BackgroundItem", "EffectTab",
+                                            "EffectItem", "CloseTheme"));
+  WaitUntilClosed("InGameBagDialog");
+  EXPECT_EQ(Step("ChangeTheme"), -1);
 }
 
 }  // namespace

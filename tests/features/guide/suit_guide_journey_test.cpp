@@ -1,4 +1,6 @@
 #include "features/feature_journey.h"
+#include "features/guide/guide_suit_dialog.h"
+#include "features/guide/task_guide_suit.h"
 #include "framework/loc.h"
 
 namespace {
@@ -66,6 +68,26 @@ TEST_F(SuitGuideJourney, NotNowLeavesTheNoteAndTheSettingsTag) {
   EXPECT_EQ(Step(), -1);
   EXPECT_EQ(Suit(), 0);
   EXPECT_EQ(PrefInt("Setting_settingNewTag"), 1);
+}
+
+// The chain that opened the question belongs to its page: "No" deals anew on a new page, which
+// starts chains of its own, so the old chain must not go on there; "Yes" stays and goes on.
+TEST_F(SuitGuideJourney, TheQuestionsChainGoesOnOnlyWhileItsPageStays) {
+  LaunchToTable();
+  for (const auto& [answer, chainGoesOn] : {std::pair{"No", false}, {"Yes", true}}) {
+    SCOPED_TRACE(answer);
+    TaskGuideSuit::S()->SetStep(TaskGuideSuit::kQuestion);
+    int chainCalls = 0;
+    GuideSuitDialog::Open([&] { ++chainCalls; });
+    Wait(0.6);
+    TapWhenReady(std::string("GuideSuitDialog/button") + answer);
+    WaitUntil([&] { return IsTappable("GuideSuitDialog/buttonOk"); });
+    TapWhenReady("GuideSuitDialog/buttonOk");
+    WaitUntilClosed("GuideSuitDialog");
+    WaitUntilTable();
+    EXPECT_EQ(chainCalls, chainGoesOn ? 1 : 0);
+    EXPECT_EQ(Step(), -1);
+  }
 }
 
 }  // namespace

@@ -67,6 +67,30 @@ TEST_F(TaskLanguageSettingTest, TheFirstStartFollowsTheDesktopAndAChangeRebuilds
   EXPECT_TRUE(Task().hasAppLaunchNotificationUI());
 }
 
+// The settings' language line: its title in the desktop's language, so that a player who cannot
+// read the game's finds it, and the game's language by its own name.
+TEST_F(TaskLanguageSettingTest, TheSettingsNameTheLanguageInTheDesktopsAndInItsOwn) {
+  PresetPref("Localization_Language", std::string("Japanese"));
+  LaunchIn("de_DE.UTF-8");
+  Wait(0.5);
+  TapWhenReady("buttonSetting");
+  WaitUntilOpen("SettingDialog");
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageTitle"),
+            engine::Localization::Translate("Language", "German"));
+  EXPECT_EQ(TextOf("SettingDialog/textLanguageName"), "日本語");
+}
+
+// A desktop in a language the game does not offer starts in English, with nothing to suggest.
+TEST_F(TaskLanguageSettingTest, AFirstStartInALanguageNotOfferedIsInEnglish) {
+  LaunchIn("th_TH.UTF-8");
+  EXPECT_EQ(engine::Localization::CurrentLanguage().name, "English");
+  EXPECT_EQ(TextOf("buttonSetting/label"), engine::Localization::Translate("Settings", "English"));
+  const auto& groups = Task().GetLanguagesInfo();
+  EXPECT_THAT(EnNames(groups.at(Group::Current)), testing::ElementsAre("English"));
+  EXPECT_FALSE(groups.contains(Group::System));
+  EXPECT_EQ(groups.at(Group::Other).size(), 16u);
+}
+
 TEST_F(TaskLanguageSettingTest, LanguagesWithoutANameOrFontsAreNeverOffered) {
   LaunchIn("en_US.UTF-8");
   for (const char* name : {"Thai", "Malay", "Indonesian", "Klingon"}) {
