@@ -1,5 +1,7 @@
 #include "game/game_mgr.h"
 
+#include "cardgame/data/data_mgr.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "profile/record.h"
 #include "profile/settings.h"
 #include "support/game_test.h"
@@ -64,6 +66,28 @@ TEST_F(GameMgrTest, AnUntouchedDealGivenUpChangesNoCounter) {
   EXPECT_THAT(std::get<std::string>(tracks[0].args.at(1)),
               testing::HasSubstr(R"("is_clear":false)"));
   EXPECT_EQ(std::get<std::string>(tracks[1].args.at(0)), "game_start");
+}
+
+// The challenge deal is the one of the day that the task has bound, whatever the suit setting.
+TEST_F(GameMgrTest, AChallengeDealsTheBoundDayOnOneSuit) {
+  LaunchToPage();
+  GameMgr& game = *GameMgr::S();
+  const CardGame::Deal before = game.playingRound()->defaultDatas();
+  EXPECT_EQ(game.StartChallengeGame(), nullptr) << "no challenge is being played";
+  EXPECT_EQ(game.playingRound()->defaultDatas(), before);
+
+  DataMgr::S().settings().SetSuit(static_cast<int>(GameMode::FourSuit));
+  for (const int day : {5, 6}) {
+    ASSERT_TRUE(TaskDailyChallenge::S()->PlayChallengeOf(engine::MakeDay(2026, 3, day)));
+    const CardGame::BuiltinRound expected =
+        CardGame::DataMgr::S().GetSpiderChallangeRound(2026, 3, day);
+    const auto* round = game.StartChallengeGame();
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->defaultDatas(), expected.datas()) << day;
+    EXPECT_EQ(round->gameMode(), GameMode::OneSuit);
+    EXPECT_EQ(round->GetUserExtraInfo("game_id"), std::to_string(expected.randomSeed));
+    EXPECT_EQ(game.GameID(), "challenge");
+  }
 }
 
 }  // namespace
