@@ -67,6 +67,25 @@ TEST_F(DailySignJourney, TodaysBonusPaysOnceAndTheFreeFiveFoldTopsItUp) {
   EXPECT_FALSE(Exists("DailySignDialog/videoButton"));
 }
 
+// The first five-fold reward is free, and a finger points at it until it is taken.
+TEST_F(DailySignJourney, AFingerPointsAtTheFreeFiveFoldOnceAndItsTapEndsTheGuide) {
+  LaunchToTable();
+  const int start = PrefInt("Player_coins");
+  OpenSignIn();
+  WaitForCeremony();
+  WaitUntil([&] { return IsTappable("DailySignDialog/videoButtonNew"); }, 5);
+  Wait(0.5);
+  Shot("daily_sign_guide");
+  EXPECT_TRUE(Exists("DailySignDialog/videoButtonNew/GuideEffect"));
+  Tap("DailySignDialog/videoButtonNew");
+  RunFrames(2);
+  EXPECT_FALSE(Exists("DailySignDialog/videoButtonNew/GuideEffect"));
+  EXPECT_EQ(Pref<int>("Task_16_DailySign"), -1);
+  TapWhenReady("DailySignDialog/doneButtonNew");
+  WaitUntilClosed("DailySignDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + 40 * 5);
+}
+
 struct Streak {
   int signedDay;
   int daysAgo;

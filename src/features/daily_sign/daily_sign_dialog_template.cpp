@@ -1,4 +1,5 @@
 #include "features/daily_sign/daily_sign_dialog.h"
+#include "features/guide/guide_button.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -133,6 +134,7 @@ Object& BuildDailySignDialog(Object& parent) {
   dialog.doneButtonNew = AddTwoFacedButton(panel, "doneButtonNew", "Collect", {-200, 0});
   dialog.videoButtonNew = AddVideoButton(panel, "videoButtonNew", {200, 0},
                                          dialog.m_textVideoButtonNew, dialog.m_goVideoIconNew);
+  dialog.videoButtonNew->object().Add<GuideButton>().guideTag = DailySignDialog::kGuideTag;
   dialog.m_buttonFinish =
       kit::Button(frame.root, "buttonFinish",
                   {.at = {0, -460}, .size = {300, 96}, .label = "Close", .style = kit::Secondary});
