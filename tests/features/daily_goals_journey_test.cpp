@@ -107,13 +107,6 @@ TEST_F(DailyGoalsJourney, TheVideoRowFinishesItsGoalAndTheDialogClaimsIt) {
   EXPECT_EQ(coins(), start + 100 + 50) << "the video's coins and the first goal's";
 }
 
-struct DayTurn {
-  const char* name;
-  const char* zone;
-  sys_seconds start;  // UTC.
-  seconds away;
-};
-
 class DailyGoalsDayTurn : public DailyGoalsJourney, public testing::WithParamInterface<DayTurn> {};
 
 // The goals renew once at each local midnight, whatever the calendar does there.
@@ -140,14 +133,7 @@ TEST_P(DailyGoalsDayTurn, TheGoalsRenewAtMidnightAndTheNoticeFliesIn) {
   EXPECT_EQ(PrefText(kProgress), "1-1-0,2-0-0,3-1-0") << "the new day's win counts once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, DailyGoalsDayTurn,
-                         testing::Values(DayTurn{"month_end", "UTC",
-                                                 sys_days{March / 31 / 2026} + 23h + 50min, 20min},
-                                         DayTurn{"year_end", "America/New_York",
-                                                 sys_days{January / 1 / 2027} + 4h + 30min, 1h},
-                                         DayTurn{"daylight_saving", "Europe/Berlin",
-                                                 sys_days{March / 28 / 2026} + 22h + 30min, 2h}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calendar, DailyGoalsDayTurn, testing::ValuesIn(kDayTurns), NameOfTurn);
 
 TEST_F(DailyGoalsJourney, TheSameDayOnAnotherClockKeepsTheGoals) {
   LaunchToTable();
