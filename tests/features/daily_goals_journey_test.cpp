@@ -45,6 +45,7 @@ TEST_F(DailyGoalsJourney, TwoWinsFinishTheWinGoalWhichPaysOnceAndSurvivesARestar
   WaitUntil([&] { return IsOpen("DailyGoalDialog") || IsOpen("ResultDialog"); }, 20);
   ASSERT_TRUE(IsOpen("DailyGoalDialog")) << "the finished goal is claimed before the results";
   EXPECT_FALSE(IsOpen("ResultDialog"));
+  Wait(0.8);  // Eased in.
   Shot("daily_goal_claiming");
   EXPECT_FALSE(Exists("DailyGoalDialog/buttonClose")) << "the dialog closes itself";
   WaitUntilOpen("DailyGoalRewardDialog", 15);
