@@ -4,6 +4,7 @@
 #include "features/daily_goals/task_daily_goals.h"
 #include "features/feature_journey.h"
 #include "features/star_chest/task_star_chest.h"
+#include "framework/loc.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ TEST_P(DailyGoalsDayTurn, TheGoalsRenewAtMidnightAndTheNoticeFliesIn) {
   WinDeal();
   LeaveTheWin();
   EXPECT_EQ(PrefText(kProgress), "1-1-0,2-0-0,3-1-0") << "the new day's win counts once";
+  RestartToTable();
+  EXPECT_EQ(PrefText(kProgress), "1-1-0,2-0-0,3-1-0") << "the same day after a restart";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, DailyGoalsDayTurn, testing::ValuesIn(kDayTurns), NameOfTurn);
@@ -182,6 +185,7 @@ TEST_F(DailyGoalsJourney, TheTableHasOneRowPerGoalTypeWithItsValueInTheTitle) {
     EXPECT_EQ(goals[i].goalID, i + 1);
     EXPECT_EQ(static_cast<int>(goals[i].conditionType), i + 1);
     EXPECT_GE(goals[i].conditionValue, 1);
+    EXPECT_THAT(Loc::Get(goals[i].title), testing::HasSubstr("{0}")) << goals[i].title;
   }
 }
 
