@@ -249,6 +249,36 @@ TEST_F(DailyChallengeJourney, ARestartedChallengeIsStillTheChallengeOfItsDay) {
   EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 1);
 }
 
+// The menu's challenge tile is marked while a day up to today's date waits in either month.
+TEST_F(DailyChallengeJourney, TheMenuMarksTheChallengeWhileADayWaits) {
+  const auto openMenu = [&] {
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    Wait(1);
+  };
+  LaunchToTable();
+  openMenu();
+  Wait(1);  // Every tile has popped in.
+  Shot("home_menu_challenge_marked");
+  EXPECT_TRUE(Exists("HomeDialog/buttonChallenge/imageNewtag"));
+  Quit();
+
+  // Each month's first seven days won, today being the 7th of March.
+  const auto firstWeekWon = [](int days) {
+    std::vector<int> codes(days, Task::kOpen);
+    std::fill_n(codes.begin(), 7, Task::kWonOnDay);
+    return Task::EncodeMonth(codes);
+  };
+  PresetPref("Task_6_MonthlyRecord_2026_3", firstWeekWon(31));
+  PresetPref("Task_6_MonthlyRecord_2026_2", firstWeekWon(28));
+  LaunchToTable();
+  openMenu();
+  EXPECT_FALSE(Exists("HomeDialog/buttonChallenge/imageNewtag"))
+      << "the later days of last month do not count";
+  TapWhenReady("HomeDialog/buttonChallenge");
+  WaitUntilOpen("DailyChallenge");
+}
+
 TEST(DailyChallengeMonthCode, PacksThreeGroupsOfTenDaysAndDayThirtyOne) {
   std::vector<int> march(31, Task::kOpen);
   march[0] = march[1] = march[30] = Task::kWonOnDay;

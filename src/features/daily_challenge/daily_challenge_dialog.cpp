@@ -9,6 +9,7 @@
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
 #include "game/game_mgr.h"
+#include "game/menus/button_challenge.h"
 #include "platform/bridge/kv_jni.h"
 #include "platform/records/ta_data.h"
 #include "ui/kit/kit.h"
@@ -264,6 +265,7 @@ void DailyChallengeDialog::OnClickClose() {
   TAData::Event::Send(TAData::Event::button(TAButtonId::daily_challenge_close));
   SFXMgr::S().Basic(BasicSound::CloseDialog);
   engine::RunOnce(m_callBack);
+  if (ButtonChallenge* button = ButtonChallenge::S()) button->RefreshNewTag();
   UIMgr::S().CloseUIDialog(UIDialogName::DailyChallenge);
 }
 

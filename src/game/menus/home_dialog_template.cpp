@@ -5,6 +5,7 @@
 #include "features/flip_card/flip_card_dialog.h"
 #include "features/lucky_spin/button_spin.h"
 #include "game/dev/test_dialog.h"
+#include "game/menus/button_challenge.h"
 #include "game/menus/button_more.h"
 #include "game/menus/home_dialog.h"
 #include "game/win/win_offers.h"
@@ -48,7 +49,8 @@ const Slot kSlots[] = {
     {"buttonStatistics", "chart", "Statistics", UIDialogName::StatisticsDialog, nullptr,
      StatisticsDialog::Show},
     {"buttonDailyGoals", "goals", "Daily Goals", UIDialogName::DailyGoalDialog},
-    {"buttonChallenge", "calendar", "Daily Challenge", UIDialogName::DailyChallenge},
+    {"buttonChallenge", "calendar", "Daily Challenge", UIDialogName::DailyChallenge, nullptr,
+     ButtonChallenge::Open},
     {"buttonDailySign", "gift", "Daily Bonus", UIDialogName::DailySignDialog},
     {"buttonLuckySpin", "wheel", "Lucky Spin", UIDialogName::FullScreenLuckySpinDialog},
     {"buttonFlipCard", "cards", "Flip Cards", UIDialogName::FlipCardDialog},
@@ -98,6 +100,7 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
   // The daily tiles show the day's state; the menu still opens their dialogs.
   AddDailyGoalMarks(*grid.Find("buttonDailyGoals")->Get<engine::Button>(), false);
   AddDailySignMarks(*grid.Find("buttonDailySign")->Get<engine::Button>(), false);
+  AddChallengeMarks(*grid.Find("buttonChallenge")->Get<engine::Button>());
   menu.m_goTiles = grid;
   menu.m_sheetBaseHeight = kSheetBase;
   menu.m_tileRowHeight = kTile.y + space::Gap;
