@@ -170,11 +170,17 @@ Round& GameMgr::StartGradedGame() {
   return StartGame(&entry.datas(), mode, entry.gameFile, entry.gameId);
 }
 
-Round& GameMgr::StartChallengeGame(const CardGame::BuiltinRound& challenge) {
+Round* GameMgr::StartChallengeGame() {
+  const TaskDailyChallenge* task = TaskDailyChallenge::S();
+  if (!task || !task->playingChallenge()) return nullptr;
+  const std::chrono::year_month_day date{task->playingChallenge()->day()};
+  const CardGame::BuiltinRound challenge = CardGame::DataMgr::S().GetSpiderChallangeRound(
+      static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+      static_cast<int>(static_cast<unsigned>(date.day())));
   Round& round =
       StartGame(&challenge.datas(), GameMode::OneSuit, "challenge", challenge.randomSeed);
   m_gameID = "challenge";
-  return round;
+  return &round;
 }
 
 Round* GameMgr::RestartRandomGame() { return Restart(true); }

@@ -39,8 +39,9 @@ class GameMgr : public Korva::TMonoSingleton<GameMgr> {
   std::unique_ptr<Round> GetSavedGameInfo() const;
 
   Round& StartGradedGame();
-  // The daily challenge of that date, on one suit.
-  Round& StartChallengeGame(const CardGame::BuiltinRound& challenge);
+  // The day of the daily challenge being played, on one suit; null, dealing nothing, when no
+  // challenge is being played.
+  Round* StartChallengeGame();
   // The same cards again; null with no deal in play and none stored.
   Round* RestartRandomGame();
   Round* RestartChallengeGame();

@@ -6,6 +6,7 @@
 #include "cardgame/data/data_mgr.h"
 #include "engine/ui/input.h"
 #include "features/daily_challenge/task_daily_challenge.h"
+#include "features/daily_goals/daily_goal_buttons.h"
 #include "features/daily_goals/task_daily_goals.h"
 #include "features/tasks/tasks_mgr.h"
 #include "framework/events/event_system.h"
@@ -262,7 +263,7 @@ void GamePage::OnMoveCallback() {
   if (!round) return;
   switch (round->status()) {
     case Round::Status::Autocompleting:
-      SetModeButtonDisabled(true);
+      SetButtonsDisabled(true);
       if (m_gameControlBar) m_gameControlBar->object().SetActive(false);
       break;
     case Round::Status::Win:
@@ -270,7 +271,7 @@ void GamePage::OnMoveCallback() {
       break;
     default:
       // An auto-completion that stopped short gives the player the bar and the buttons back.
-      SetModeButtonDisabled(false);
+      SetButtonsDisabled(false);
       if (m_barsShown && m_gameControlBar) m_gameControlBar->object().SetActive(true);
       break;
   }
@@ -298,9 +299,10 @@ void GamePage::UpdateModeProgress() {
   if (auto mode = ButtonMode::S()) mode->UpdateProgress(table().collectionPlan());
 }
 
-// The daily-goal button joins the mode button here once it exists.
-void GamePage::SetModeButtonDisabled(bool disabled) {
+// While the deal plays itself, neither button may open a screen over it.
+void GamePage::SetButtonsDisabled(bool disabled) {
   if (auto mode = ButtonMode::S()) mode->bDisable = disabled;
+  if (auto goals = ButtonDaily::S()) goals->bDisable = disabled;
 }
 
 void GamePage::OnFlyThemeItem() {

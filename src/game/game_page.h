@@ -58,7 +58,7 @@ class GamePage : public Component, public UIPage {
   void TakeNextHomeMessage();
   void OnPQMessage(ZV::PQueue& queue, ZV::PQMessage& message);
   void UpdateModeProgress();
-  void SetModeButtonDisabled(bool disabled);
+  void SetButtonsDisabled(bool disabled);
   void SendFirstMove();
   void SendTaData();
   void OnWin();

@@ -4,6 +4,7 @@
 #include "features/daily_challenge/task_daily_challenge.h"
 #include "features/feature_journey.h"
 #include "framework/utils.h"
+#include "game/menus/button_mode.h"
 
 namespace {
 
@@ -185,6 +186,97 @@ TEST_F(DailyChallengeJourney, TheDateNoticeSlidesInWithTheDealAndATouchSendsItAw
   Tap("540,1400");
   Wait(0.5);
   EXPECT_FALSE(IsOpen("DailyChallengeDateNotification"));
+}
+
+// The mode button tells today's challenge from a past day's and leads back to the calendar.
+TEST_F(DailyChallengeJourney, TheModeButtonShowsWhichChallengeIsPlayedAndOpensItsCalendar) {
+  const auto barShown = [] {
+    const ButtonMode& mode = *ButtonMode::S();
+    for (int kind = 0; kind < ButtonMode::kKinds; ++kind) {
+      if (mode.m_imageProgressBar->GetSprite() == mode.m_sprBar[kind]) return kind;
+    }
+    return -1;
+  };
+  LaunchToTable();
+  EXPECT_EQ(barShown(), 0);
+  TapWhenReady("buttonMode");
+  WaitUntilOpen("StarChestDirectionDialog");
+  TapWhenReady("StarChestDirectionDialog/btnTap");
+  WaitUntilClosed("StarChestDirectionDialog");
+
+  OpenCalendar();
+  PlaySelectedDay();
+  EXPECT_EQ(barShown(), 2) << "today's challenge";
+  TapWhenReady("buttonMode");
+  WaitUntilOpen("DailyChallenge");
+  Wait(0.6);
+  SelectDay(3);
+  PlaySelectedDay();
+  EXPECT_EQ(barShown(), 1) << "a past day's challenge";
+  EXPECT_FALSE(IsOpen("StarChestDirectionDialog"));
+}
+
+// A restart from the menu replays the challenge as a challenge: the day stays bound, the deal
+// carries none of a graded deal's difficulty marks, and its win still earns the medal.
+TEST_F(DailyChallengeJourney, ARestartedChallengeIsStillTheChallengeOfItsDay) {
+  const auto restartFromTheMenu = [&] {
+    TapWhenReady("goHandPile0");
+    Wait(2);
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    TapWhenReady("HomeDialog/buttonRestart");
+    WaitUntilTable();
+  };
+  LaunchToTable();
+  restartFromTheMenu();
+  ASSERT_EQ(playing()->GetUserExtraInfo("ExplicitDifficulty"), "") << "an ordinary restart";
+
+  OpenCalendar();
+  PlaySelectedDay();
+  const CardGame::Deal deal = playing()->defaultDatas();
+  const std::string bound = PrefText(kPlaying);
+  restartFromTheMenu();
+  EXPECT_EQ(playing()->moves(), 0);
+  EXPECT_EQ(playing()->defaultDatas(), deal);
+  EXPECT_EQ(GameMgr::S()->GameID(), "challenge");
+  EXPECT_EQ(playing()->GetUserExtraInfo("game_mode"), "challenge");
+  EXPECT_EQ(PrefText(kPlaying), bound);
+  EXPECT_EQ(playing()->GetUserExtraInfo("ExplicitDifficulty"), std::nullopt);
+  EXPECT_EQ(playing()->GetUserExtraInfo("ImplicitDifficulty"), std::nullopt);
+
+  WinDeal();
+  WatchTheWinScreen();
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 1);
+}
+
+// The menu's challenge tile is marked while a day up to today's date waits in either month.
+TEST_F(DailyChallengeJourney, TheMenuMarksTheChallengeWhileADayWaits) {
+  const auto openMenu = [&] {
+    TapWhenReady("buttonPlay");
+    WaitUntilOpen("HomeDialog");
+    Wait(1);
+  };
+  LaunchToTable();
+  openMenu();
+  Wait(1);  // Every tile has popped in.
+  Shot("home_menu_challenge_marked");
+  EXPECT_TRUE(Exists("HomeDialog/buttonChallenge/imageNewtag"));
+  Quit();
+
+  // Each month's first seven days won, today being the 7th of March.
+  const auto firstWeekWon = [](int days) {
+    std::vector<int> codes(days, Task::kOpen);
+    std::fill_n(codes.begin(), 7, Task::kWonOnDay);
+    return Task::EncodeMonth(codes);
+  };
+  PresetPref("Task_6_MonthlyRecord_2026_3", firstWeekWon(31));
+  PresetPref("Task_6_MonthlyRecord_2026_2", firstWeekWon(28));
+  LaunchToTable();
+  openMenu();
+  EXPECT_FALSE(Exists("HomeDialog/buttonChallenge/imageNewtag"))
+      << "the later days of last month do not count";
+  TapWhenReady("HomeDialog/buttonChallenge");
+  WaitUntilOpen("DailyChallenge");
 }
 
 TEST(DailyChallengeMonthCode, PacksThreeGroupsOfTenDaysAndDayThirtyOne) {

@@ -4,6 +4,7 @@
 #include "features/daily_goals/task_daily_goals.h"
 #include "features/feature_journey.h"
 #include "features/star_chest/task_star_chest.h"
+#include "framework/loc.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST_F(DailyGoalsJourney, TwoWinsFinishTheWinGoalWhichPaysOnceAndSurvivesARestar
   WaitUntil([&] { return IsOpen("DailyGoalDialog") || IsOpen("ResultDialog"); }, 20);
   ASSERT_TRUE(IsOpen("DailyGoalDialog")) << "the finished goal is claimed before the results";
   EXPECT_FALSE(IsOpen("ResultDialog"));
+  Wait(0.8);  // Eased in.
   Shot("daily_goal_claiming");
   EXPECT_FALSE(Exists("DailyGoalDialog/buttonClose")) << "the dialog closes itself";
   WaitUntilOpen("DailyGoalRewardDialog", 15);
@@ -107,13 +109,6 @@ TEST_F(DailyGoalsJourney, TheVideoRowFinishesItsGoalAndTheDialogClaimsIt) {
   EXPECT_EQ(coins(), start + 100 + 50) << "the video's coins and the first goal's";
 }
 
-struct DayTurn {
-  const char* name;
-  const char* zone;
-  sys_seconds start;  // UTC.
-  seconds away;
-};
-
 class DailyGoalsDayTurn : public DailyGoalsJourney, public testing::WithParamInterface<DayTurn> {};
 
 // The goals renew once at each local midnight, whatever the calendar does there.
@@ -138,16 +133,11 @@ TEST_P(DailyGoalsDayTurn, TheGoalsRenewAtMidnightAndTheNoticeFliesIn) {
   WinDeal();
   LeaveTheWin();
   EXPECT_EQ(PrefText(kProgress), "1-1-0,2-0-0,3-1-0") << "the new day's win counts once";
+  RestartToTable();
+  EXPECT_EQ(PrefText(kProgress), "1-1-0,2-0-0,3-1-0") << "the same day after a restart";
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, DailyGoalsDayTurn,
-                         testing::Values(DayTurn{"month_end", "UTC",
-                                                 sys_days{March / 31 / 2026} + 23h + 50min, 20min},
-                                         DayTurn{"year_end", "America/New_York",
-                                                 sys_days{January / 1 / 2027} + 4h + 30min, 1h},
-                                         DayTurn{"daylight_saving", "Europe/Berlin",
-                                                 sys_days{March / 28 / 2026} + 22h + 30min, 2h}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calendar, DailyGoalsDayTurn, testing::ValuesIn(kDayTurns), NameOfTurn);
 
 TEST_F(DailyGoalsJourney, TheSameDayOnAnotherClockKeepsTheGoals) {
   LaunchToTable();
@@ -195,6 +185,7 @@ TEST_F(DailyGoalsJourney, TheTableHasOneRowPerGoalTypeWithItsValueInTheTitle) {
     EXPECT_EQ(goals[i].goalID, i + 1);
     EXPECT_EQ(static_cast<int>(goals[i].conditionType), i + 1);
     EXPECT_GE(goals[i].conditionValue, 1);
+    EXPECT_THAT(Loc::Get(goals[i].title), testing::HasSubstr("{0}")) << goals[i].title;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "features/daily_sign/daily_sign_dialog.h"
 #include "features/daily_sign/task_daily_sign.h"
 #include "features/feature_journey.h"
 #include "framework/utils.h"
@@ -66,6 +67,69 @@ TEST_F(DailySignJourney, TodaysBonusPaysOnceAndTheFreeFiveFoldTopsItUp) {
   EXPECT_TRUE(IsTappable("DailySignDialog/buttonFinish")) << "nothing more to take today";
   EXPECT_FALSE(Exists("DailySignDialog/videoButton"));
 }
+
+// The first five-fold reward is free, and a finger points at it until it is taken.
+TEST_F(DailySignJourney, AFingerPointsAtTheFreeFiveFoldOnceAndItsTapEndsTheGuide) {
+  LaunchToTable();
+  const int start = PrefInt("Player_coins");
+  OpenSignIn();
+  WaitForCeremony();
+  WaitUntil([&] { return IsTappable("DailySignDialog/videoButtonNew"); }, 5);
+  Wait(0.5);
+  Shot("daily_sign_guide");
+  EXPECT_TRUE(Exists("DailySignDialog/videoButtonNew/GuideEffect"));
+  Tap("DailySignDialog/videoButtonNew");
+  RunFrames(2);
+  EXPECT_FALSE(Exists("DailySignDialog/videoButtonNew/GuideEffect"));
+  EXPECT_EQ(Pref<int>("Task_16_DailySign"), -1);
+  TapWhenReady("DailySignDialog/doneButtonNew");
+  WaitUntilClosed("DailySignDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + 40 * 5);
+}
+
+class DailySignDayTurn : public DailySignJourney, public testing::WithParamInterface<DayTurn> {
+ protected:
+  // Today's reward taken plainly; back at the table when the dialog has paid.
+  void SignPlainly() {
+    OpenSignIn();
+    WaitForCeremony();
+    Tap("DailySignDialog/doneButtonNew");
+    WaitUntilClosed("DailySignDialog");
+    Wait(2);
+  }
+};
+
+// Signed late in the evening, the streak goes on past midnight whatever the calendar does there;
+// each day pays once, and a restart on the new day pays nothing again.
+TEST_P(DailySignDayTurn, TheStreakGoesOnPastMidnightAndEachDayPaysOnce) {
+  m_options.engine.timeZone = GetParam().zone;
+  m_options.now = GetParam().start;
+  LaunchToTable();
+  const int start = PrefInt("Player_coins");
+  SignPlainly();
+  EXPECT_EQ(PrefInt("Player_coins"), start + DailySignDialog::kRewards[0]);
+
+  AwayAndBack(static_cast<double>(GetParam().away.count()));
+  Wait(6);  // The day's new goals are announced over the table.
+  ASSERT_FALSE(task().GetTodayIsSigned()) << "a new local day";
+  EXPECT_EQ(task().GetCurrentSignedDay(), 2);
+  SignPlainly();
+  const int paid = start + DailySignDialog::kRewards[0] + DailySignDialog::kRewards[1];
+  EXPECT_EQ(PrefInt("Player_coins"), paid);
+  EXPECT_EQ(PrefText(kList), "1,1,0,0,0,0,0");
+
+  RestartToTable();
+  EXPECT_TRUE(task().GetTodayIsSigned());
+  EXPECT_EQ(task().GetCurrentSignedDay(), 2);
+  OpenSignIn();
+  Wait(1);
+  EXPECT_FALSE(Exists("DailySignDialog/doneButtonNew")) << "today's reward is taken";
+  TapWhenReady("DailySignDialog/buttonClose");
+  WaitUntilClosed("DailySignDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, DailySignDayTurn, testing::ValuesIn(kDayTurns), NameOfTurn);
 
 struct Streak {
   int signedDay;

@@ -2,6 +2,7 @@
 
 #include "features/feature_journey.h"
 #include "features/flip_card/flip_card_dialog.h"
+#include "framework/screen/orientation.h"
 
 namespace {
 
@@ -55,6 +56,34 @@ TEST_F(FlipCardJourney, ThePickedCardPaysItsPrizeAndTheNextGameHasTheNextPrizes)
   OpenFlipCards();
   Wait(0.2);
   EXPECT_EQ(ObjectAt("FlipCardDialog/card0").Get<UIAdRewardCard>()->coins(), 75);
+}
+
+// A turned screen lays the spread cards out in a row; turned back, in the two rows again.
+TEST_F(FlipCardJourney, TheCardsFollowTheOrientation) {
+  const auto laidOut = [&] {
+    std::vector<std::pair<float, float>> places;
+    for (int i = 0; i < Cards::kCards; ++i) {
+      const Vec2 at = ObjectAt(fmt::format("FlipCardDialog/card{}", i)).AnchoredPosition();
+      places.emplace_back(at.x, at.y);
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+  };
+  using Places = std::vector<std::pair<float, float>>;
+  LaunchToTable();
+  OpenFlipCards();
+  Wait(7);
+  const Places portrait{{-300, -230}, {-300, 230}, {0, 0}, {300, -230}, {300, 230}};
+  EXPECT_EQ(laidOut(), portrait);
+  OrientationMgr::S()->onOrientationChanged(false);
+  EXPECT_EQ(laidOut(), (Places{{-600, -130}, {-300, -50}, {0, 0}, {300, -50}, {600, -130}}));
+  OrientationMgr::S()->onOrientationChanged(true);
+  EXPECT_EQ(laidOut(), portrait);
+  TapWhenReady("FlipCardDialog/closeButton");
+  WaitUntilClosed("FlipCardDialog");
+  RunFrames(2);
+  OrientationMgr::S()->onOrientationChanged(false);
+  EXPECT_TRUE(TakeErrors().empty()) << "the closed dialog no longer listens";
 }
 
 TEST_F(FlipCardJourney, ClosingBeforeAPickCountsNothing) {

@@ -115,6 +115,34 @@ TEST_F(LuckySpinJourney, TheDailyFreeInGameSpinStopsByItselfAndPaysOnce) {
   EXPECT_FALSE(DataMgr::S().adInfo().todayFirstInGameSpin());
 }
 
+// Outside the free spin a stop costs a video, but the first time the guide gives it away.
+TEST_F(LuckySpinJourney, TheGuidedStopNeedsNoVideoAndEndsTheGuide) {
+  for (const bool guided : {true, false}) {
+    SCOPED_TRACE(guided ? "guided" : "after the guide");
+    if (!guided) PresetPref("Task_16_LuckySpin", -1);
+    PresetPref("Player_totalWinCount", 3);  // The video's opening level.
+    LaunchToTable();
+    DataMgr::S().adInfo().SetTodayFirstInGameSpin(false);
+    UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
+    WaitUntil([&] { return IsTappable("InGameSpinDialog/mainButton"); }, 10);
+    Wait(0.6);  // Until it has grown in and takes taps.
+    EXPECT_EQ(Exists("InGameSpinDialog/mainButton/goVideoIcon"), !guided)
+        << "a stop that costs a video says so";
+    Tap("InGameSpinDialog/mainButton");
+    Wait(1);  // The video's sheet comes after the ad break.
+    EXPECT_EQ(IsOpen("Sandbox"), !guided) << "the video";
+    if (!guided) {
+      Quit();
+      continue;
+    }
+    WaitUntil([&] { return spin("InGameSpinDialog").wheelStatus() == Spin::WheelStatus::Stop; },
+              15);
+    EXPECT_EQ(Spin::claimCount(), 1) << "counted as a video paid out";
+    EXPECT_EQ(Pref<int>("Task_16_LuckySpin"), -1);
+    Quit();
+  }
+}
+
 // A stored count out of the four weight rows starts over at the first.
 TEST_F(LuckySpinJourney, AClaimCountOutOfRangeStartsOver) {
   for (int stored : {9, 4, -3}) {

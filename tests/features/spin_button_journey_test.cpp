@@ -52,8 +52,23 @@ TEST_F(SpinButtonJourney, BelowTheOpeningLevelTheButtonNeverShows) {
   EXPECT_FALSE(Exists(kButton)) << "it does not follow fill changes either";
 }
 
+// The first in-game spin is guided, and its video free: the button needs none ready until then.
+TEST_F(SpinButtonJourney, WhileItsGuideWorksTheButtonShowsWithoutAVideo) {
+  WriteSdkConfig(R"({"testSwitches": ["TestWin"], "ads": false})");
+  ReachTheOpeningLevel();
+  LaunchToTable();
+  Wait(4);
+  ASSERT_TRUE(IsTappable(kButton));
+  SpinForFreeAndLeave();
+  EXPECT_EQ(Pref<int>("Task_16_LuckySpin"), -1) << "the spin ends the guide";
+  RestartToTable();
+  Wait(4);
+  EXPECT_FALSE(Exists(kButton));
+}
+
 TEST_F(SpinButtonJourney, WithoutAVideoTheButtonStaysAway) {
   WriteSdkConfig(R"({"testSwitches": ["TestWin"], "ads": false})");
+  PresetPref("Task_16_LuckySpin", -1);
   ReachTheOpeningLevel();
   LaunchToTable();
   Wait(4);

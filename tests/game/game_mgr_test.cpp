@@ -1,5 +1,7 @@
 #include "game/game_mgr.h"
 
+#include "cardgame/data/data_mgr.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "platform/bridge/kv_jni.h"
 #include "profile/record.h"
 #include "profile/settings.h"
@@ -100,6 +102,28 @@ TEST_F(GameMgrTest, AReturnFromTheAppsOwnCallSkipsThePausePanel) {
   Away(2);
   RunFrames(2);
   EXPECT_TRUE(IsOpen("PausePanel"));
+}
+
+// The challenge deal is the one of the day that the task has bound, whatever the suit setting.
+TEST_F(GameMgrTest, AChallengeDealsTheBoundDayOnOneSuit) {
+  LaunchToPage();
+  GameMgr& game = *GameMgr::S();
+  const CardGame::Deal before = game.playingRound()->defaultDatas();
+  EXPECT_EQ(game.StartChallengeGame(), nullptr) << "no challenge is being played";
+  EXPECT_EQ(game.playingRound()->defaultDatas(), before);
+
+  DataMgr::S().settings().SetSuit(static_cast<int>(GameMode::FourSuit));
+  for (const int day : {5, 6}) {
+    ASSERT_TRUE(TaskDailyChallenge::S()->PlayChallengeOf(engine::MakeDay(2026, 3, day)));
+    const CardGame::BuiltinRound expected =
+        CardGame::DataMgr::S().GetSpiderChallangeRound(2026, 3, day);
+    const auto* round = game.StartChallengeGame();
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->defaultDatas(), expected.datas()) << day;
+    EXPECT_EQ(round->gameMode(), GameMode::OneSuit);
+    EXPECT_EQ(round->GetUserExtraInfo("game_id"), std::to_string(expected.randomSeed));
+    EXPECT_EQ(game.GameID(), "challenge");
+  }
 }
 
 }  // namespace

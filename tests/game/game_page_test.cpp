@@ -1,5 +1,6 @@
 #include "game/game_page.h"
 
+#include "features/daily_goals/daily_goal_buttons.h"
 #include "game/game_mgr.h"
 #include "game/menus/button_mode.h"
 #include "support/game_test.h"
@@ -17,16 +18,18 @@ class GamePageTest : public GameTest {
 };
 
 // An auto-completion that stops short leaves the deal in play, and the player needs the bar back.
-TEST_F(GamePageTest, TheControlBarAndTheModeButtonComeBackWhenTheDealIsPlayableAgain) {
+TEST_F(GamePageTest, TheControlBarAndTheButtonsComeBackWhenTheDealIsPlayableAgain) {
   LaunchToPage();
   // As while the deal plays itself.
   ObjectAt("gameControlBar").SetActive(false);
   ButtonMode::S()->bDisable = true;
+  ButtonDaily::S()->bDisable = true;
   ASSERT_EQ(Playing().status(), GameMgr::Round::Status::Playing);
   GameMgr::S()->playingTableUI->moveCallback();
   RunFrames();
   EXPECT_TRUE(Exists("buttonUndo"));
   EXPECT_FALSE(ButtonMode::S()->bDisable);
+  EXPECT_FALSE(ButtonDaily::S()->bDisable);
 }
 
 TEST_F(GamePageTest, DialogsOverTheTableStopItsClockUntilTheLastCloses) {

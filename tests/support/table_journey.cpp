@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "features/daily_goals/daily_goal_buttons.h"
 #include "game/game_mgr.h"
 #include "game/menus/button_mode.h"
 #include "seeds/solver.h"
@@ -106,6 +107,8 @@ void TableJourney::PlayToWin(bool acceptAutoComplete) {
   if (acceptAutoComplete) {
     EXPECT_FALSE(Exists("buttonUndo")) << "the bar goes while the deal plays itself";
     EXPECT_TRUE(ButtonMode::S()->bDisable);
+    EXPECT_TRUE(ButtonDaily::S() && ButtonDaily::S()->bDisable)
+        << "the goals wait until the deal has played itself";
     WaitUntil([&] { return !playing(); }, 60);
   }
   ASSERT_FALSE(playing()) << "the deal is still in play";

@@ -17,6 +17,8 @@
 #include "cardgame/data/data_mgr.h"
 #include "engine/scene/screen.h"
 #include "engine/text/localization.h"
+#include "features/daily_goals/daily_goal_reward_dialog.h"
+#include "features/daily_sign/daily_sign_dialog.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "framework/defines/game_defines.h"
@@ -47,9 +49,10 @@ constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill withi
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 constexpr float kLeastButtonHeight = 96;
-constexpr double kResultSeconds = 3;   // The win's readings and reward have counted up.
-constexpr double kGamesSeconds = 2.5;  // Each of the other games has grown in, one by one.
-constexpr double kRollSeconds = 2;     // A long list has rolled up to its top.
+constexpr double kResultSeconds = 3;    // The win's readings and reward have counted up.
+constexpr double kGamesSeconds = 2.5;   // Each of the other games has grown in, one by one.
+constexpr double kRollSeconds = 2;      // A long list has rolled up to its top.
+constexpr double kCeremonySeconds = 5;  // Today's sign-in note has turned and its buttons are in.
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -66,6 +69,8 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
       {"LevelUpDialog", [] { LevelUpDialog::Show(1, 2, {}); }},
       {"BestScoreDialog", [] { BestScoreDialog::Show({}); }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
+      {"DailyGoalRewardDialog", [] { DailyGoalRewardDialog::Show(2, {}); }},
+      {"DailySignDialog", [] { DailySignDialog::Show(3, {}); }},
       {"ADBreak", [] { UIMgr::S().ShowADBreak(true, 2, [] {}); }},
       {"BagCardFaceDialog",
        [] { BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces().front()); }},
@@ -130,6 +135,7 @@ UIMgr::OpenCallback FillOf(UIDialogName name) {
 double SettleSecondsOf(std::string_view name) {
   if (name == "ResultDialog") return kResultSeconds;
   if (name == "MoreGameDialog") return kGamesSeconds;
+  if (name == "DailySignDialog") return kCeremonySeconds;
   for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
     if (name == rolling) return kRollSeconds;
   }

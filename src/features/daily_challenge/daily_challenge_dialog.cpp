@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "cardgame/data/data_mgr.h"
 #include "engine/ui/layout.h"
 #include "features/daily_challenge/medal_room_dialog.h"
 #include "framework/events/event_system.h"
@@ -308,9 +307,6 @@ Routine DailyChallengeDialog::PlayRoutine() {
   }
   UIMgr::S().CloseUIDialog(UIDialogName::DailyChallenge);
   UIMgr::S().CloseUIDialog(UIDialogName::HomeDialog);
-  const year_month_day date = DateOf(day);
-  GameMgr::S()->StartChallengeGame(CardGame::DataMgr::S().GetSpiderChallangeRound(
-      static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-      static_cast<int>(static_cast<unsigned>(date.day()))));
+  GameMgr::S()->StartChallengeGame();
   UIMgr::S().ReplaceUIPage(UIPageName::GamePage, true);
 }

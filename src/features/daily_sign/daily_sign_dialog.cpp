@@ -5,6 +5,7 @@
 #include "ads/ad_mgr.h"
 #include "engine/core/random.h"
 #include "features/daily_sign/task_daily_sign.h"
+#include "features/guide/task_guide.h"
 #include "framework/defines/game_defines.h"
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
@@ -41,6 +42,7 @@ constexpr int kFlightPoints = 10;
 constexpr float kButtonDelay = 0.12f;
 constexpr float kButtonSeconds = 0.4f;
 constexpr float kSwapSeconds = 0.3f;
+constexpr int kAnyLevel = 0;
 
 TaskDailySign& task() { return *TaskDailySign::S(); }
 
@@ -278,10 +280,14 @@ void DailySignDialog::OnCheckFull() {
   });
 }
 
-void DailySignDialog::ShowScaled(Object& button, float delay) {
+void DailySignDialog::ShowScaled(Object& button, float delay, Action then) {
   button.SetActive(true);
   button.SetScale(0);
-  tween::Scale(button, 1, kButtonSeconds).SetEase(Ease::InOutSine).SetDelay(delay);
+  tween::Scale(button, 1, kButtonSeconds)
+      .SetEase(Ease::InOutSine)
+      .SetDelay(delay)
+      .SetOwner(*this)
+      .OnComplete(std::move(then));
 }
 
 void DailySignDialog::OnItemArrived() {
@@ -290,7 +296,13 @@ void DailySignDialog::OnItemArrived() {
   m_textCurrentRewardCount->SetText("+" + std::to_string(RewardOf(currentDay)));
   if (!m_bHasVideo && !m_bAdGuide) return;
   m_textVideoButtonNew->SetText("x" + std::to_string(kVideoMultiple));
-  ShowScaled(videoButtonNew->object());
+  // The first five-fold reward is free: a finger points at it once the button is in.
+  ShowScaled(videoButtonNew->object(), 0, [this] {
+    if (!m_bAdGuide) return;
+    if (TaskGuide* guide = TaskGuide::S()) {
+      guide->CheckAndShowSingleTimeGuide(kGuideTag, kAnyLevel, false);
+    }
+  });
 }
 
 void DailySignDialog::OnVideoClick() {

@@ -55,6 +55,8 @@ class DailySignDialog : public Component {
  public:
   static constexpr std::array<int, 7> kRewards{40, 44, 48, 52, 56, 60, 72};
   static constexpr int kVideoMultiple = 5;
+  // The guide that points at the first, free five-fold reward, and the tag of its button.
+  static constexpr char kGuideTag[] = "DailySign";
 
   static void Show(int dayNO, Action callback);
 
@@ -92,7 +94,7 @@ class DailySignDialog : public Component {
   void OnVideoClick();
   void onClickClose();
   void videoDismiss(bool result, AdType adType);
-  void ShowScaled(Object& button, float delay = 0);
+  void ShowScaled(Object& button, float delay = 0, Action then = {});
 
   bool m_bWatchVideoSuccess = false;
   bool m_bAdGuide = false;

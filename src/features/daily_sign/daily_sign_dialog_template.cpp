@@ -1,4 +1,5 @@
 #include "features/daily_sign/daily_sign_dialog.h"
+#include "features/guide/guide_button.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -125,14 +126,17 @@ Object& BuildDailySignDialog(Object& parent) {
   dialog.m_imageLight = kit::Picture(glowBox, "glow", {.size = {300, 300}, .name = "imageLight"});
 
   Object& buttons = kit::Box(frame.root, "buttons", {.at = {0, -350}, .size = {900, 140}});
-  dialog.doneButton = AddTwoFacedButton(buttons, "doneButton", "Collect", {-200, 0});
-  dialog.videoButton = AddVideoButton(buttons, "videoButton", {200, 0}, dialog.m_textVideoButton,
+  // On a day taken plainly the two never show together: Collect comes in place of the video
+  // once it has paid, so both stand in the middle.
+  dialog.doneButton = AddTwoFacedButton(buttons, "doneButton", "Collect", {0, 0});
+  dialog.videoButton = AddVideoButton(buttons, "videoButton", {0, 0}, dialog.m_textVideoButton,
                                       dialog.m_goVideoIcon);
   Object& panel = kit::Box(frame.root, "buttonPanel", {.at = {0, -350}, .size = {900, 140}});
   dialog.m_buttonPanel = panel;
   dialog.doneButtonNew = AddTwoFacedButton(panel, "doneButtonNew", "Collect", {-200, 0});
   dialog.videoButtonNew = AddVideoButton(panel, "videoButtonNew", {200, 0},
                                          dialog.m_textVideoButtonNew, dialog.m_goVideoIconNew);
+  dialog.videoButtonNew->object().Add<GuideButton>().guideTag = DailySignDialog::kGuideTag;
   dialog.m_buttonFinish =
       kit::Button(frame.root, "buttonFinish",
                   {.at = {0, -460}, .size = {300, 96}, .label = "Close", .style = kit::Secondary});

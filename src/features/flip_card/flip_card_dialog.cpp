@@ -5,6 +5,7 @@
 #include "ads/ad_mgr.h"
 #include "engine/core/random.h"
 #include "engine/ui/layout.h"
+#include "framework/screen/orientation.h"
 #include "framework/sound/sfx_mgr.h"
 #include "framework/utils.h"
 #include "game/win/win_offers.h"
@@ -23,6 +24,8 @@ constexpr std::array<float, 5> kCombineDelay{0, 0.2f, 0.4f, 0.6f, 0.8f};
 constexpr std::array<float, 5> kSeparateDelay{0, 0.1f, 0.3f, 0.2f, 0.4f};
 constexpr std::array<Vec2, 5> kPosPortrait{Vec2{-300, 230}, Vec2{300, 230}, Vec2{0, 0},
                                            Vec2{-300, -230}, Vec2{300, -230}};
+constexpr std::array<Vec2, 5> kPosLandScape{Vec2{-600, -130}, Vec2{-300, -50}, Vec2{0, 0},
+                                            Vec2{300, -50}, Vec2{600, -130}};
 constexpr std::array<float, 5> kCombineFlip{0.5f, 0.9f, 0.1f, 0.1f, 0.9f};
 constexpr std::array<Vec2, 5> kDriftPoints{Vec2{4, 4}, Vec2{4, -4}, Vec2{-4, -4}, Vec2{-4, 4},
                                            Vec2{4, 4}};
@@ -135,11 +138,10 @@ void UIFlipCardDialog::Start() {
   for (int i = 0; i < kCards; ++i) {
     m_cards[i]->SetData(i, false, m_adRewards[i], m_usingSpriteAdRewards[i],
                         [this](UIAdRewardCard& card) { OnClickedCard(card); });
-    Object& card = m_cards[i]->object();
-    tween::Kill(card);
-    card.SetAnchoredPosition(kPosPortrait[i]);
-    m_cardOriginalPositions[i] = kPosPortrait[i];
   }
+  OrientationMgr& orientation = *OrientationMgr::S();
+  orientation.onOrientationChanged.Add(this, &UIFlipCardDialog::ApplyOrientation);
+  ApplyOrientation(orientation.isPortrait());
   Prepare();
   StartRoutine(FlyIn());
   StartRoutine(ShowTitle());
@@ -148,11 +150,29 @@ void UIFlipCardDialog::Start() {
   StartRoutine(AllowPick());
 }
 
+// A turn of the screen puts the cards at once where that orientation lays them out.
+void UIFlipCardDialog::ApplyOrientation(bool isPortrait) {
+  const auto& positions = isPortrait ? kPosPortrait : kPosLandScape;
+  for (int i = 0; i < kCards; ++i) {
+    Object& card = m_cards[i]->object();
+    tween::Kill(card);
+    card.SetAnchoredPosition(positions[i]);
+    m_cardOriginalPositions[i] = positions[i];
+  }
+}
+
+void UIFlipCardDialog::OnDestroy() {
+  if (const auto orientation = OrientationMgr::S()) {
+    orientation->onOrientationChanged.RemoveAll(this);
+  }
+}
+
 void UIFlipCardDialog::Prepare() {
   const float h = Utils::GetCanvasSize().y;
-  const std::array<Vec2, kCards> starts{
-      Vec2{0, 0}, Vec2{kPosPortrait[0].x, h / 2}, Vec2{kPosPortrait[3].x, -h / 2},
-      Vec2{kPosPortrait[4].x, -h / 2}, Vec2{kPosPortrait[1].x, h / 2}};
+  const auto& layout = m_cardOriginalPositions;
+  const std::array<Vec2, kCards> starts{Vec2{0, 0}, Vec2{layout[0].x, h / 2},
+                                        Vec2{layout[3].x, -h / 2}, Vec2{layout[4].x, -h / 2},
+                                        Vec2{layout[1].x, h / 2}};
   for (int i = 0; i < kCards; ++i) {
     Object& card = m_cards[i]->object();
     m_cardOriginalScales[i] = card.Scale();

@@ -72,6 +72,8 @@ class UIFlipCardDialog : public Component {
  private:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
+  void ApplyOrientation(bool isPortrait);
   void Prepare();
   Routine FlyIn();
   Routine ShowTitle();

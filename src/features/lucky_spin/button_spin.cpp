@@ -81,12 +81,15 @@ Routine ButtonSpin::Active() {
 }
 
 bool ButtonSpin::IsAvailable() {
-  if (!ADMgr::S().AskForAVideo(m_adId, false)) return false;
-  if (m_offered) return true;
-  if (position == Position::Home) {
-    return adInfo().countTimesOfHomeSpinButton() >= remote().GetHomeSpinButtonAppearInterval();
-  }
-  return adInfo().countTimesOfGameSpinButton() >= remote().GetGameSpinButtonAppearInterval();
+  const bool ready = ADMgr::S().AskForAVideo(m_adId, false);
+  const bool due =
+      m_offered ||
+      (position == Position::Home
+           ? adInfo().countTimesOfHomeSpinButton() >= remote().GetHomeSpinButtonAppearInterval()
+           : adInfo().countTimesOfGameSpinButton() >= remote().GetGameSpinButtonAppearInterval());
+  if (ready && due) return true;
+  // The first in-game spin is a guided one: its video is free, so none need be ready.
+  return position == Position::Game && LuckySpinDialog::IsGuideWorking();
 }
 
 void ButtonSpin::TryToShow() {

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "features/guide/guide_button.h"
 #include "features/lucky_spin/button_spin.h"
+#include "features/lucky_spin/lucky_spin_dialog.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tag.h"
 
@@ -26,6 +28,7 @@ Object& BuildButtonSpin(Object& parent, ButtonSpin::Position position) {
   button.position = position;
   button.m_buttonContent = kit::BareButton(root, "buttonContent", {.size = size});
   button.m_buttonContent->object().SetActive(false);
+  button.m_buttonContent->object().Add<GuideButton>().guideTag = LuckySpinDialog::kGuideTag;
   Object& face = kit::FaceOf(*button.m_buttonContent);
   Image& wheel = kit::Picture(face, "wheel",
                               {.at = {0, home ? 30.0f : 16.0f},

@@ -5,6 +5,7 @@
 
 #include "ads/ad_mgr.h"
 #include "engine/core/random.h"
+#include "features/guide/task_guide.h"
 #include "framework/loc.h"
 #include "framework/prefs/player_prefs_mgr.h"
 #include "framework/sound/sfx_mgr.h"
@@ -49,6 +50,7 @@ constexpr float kFreeCloseDelay = 1.25f;
 constexpr float kFreeVideoDelay = 1.15f;
 constexpr float kDoubledDelay = 0.3f;
 constexpr char kLampTweenerId[] = "lampAnimation";
+constexpr int kAnyLevel = 0;
 
 AdInfo& adInfo() { return DataMgr::S().adInfo(); }
 int DailyMaximum() { return DataMgr::S().s3Config().GetOneDayMaxLuckySpinCount(); }
@@ -81,6 +83,11 @@ Vec2 Bezier(float t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
 }
 
 }  // namespace
+
+bool LuckySpinDialog::IsGuideWorking() {
+  TaskGuide* guide = TaskGuide::S();
+  return guide && guide->IsSingleTimeGuideWorking(kGuideTag, kAnyLevel);
+}
 
 bool LuckySpinDialog::IsLuckySpinOn() {
   if (adInfo().todayLuckySpinCount() >= DailyMaximum()) return false;
@@ -155,6 +162,10 @@ bool LuckySpinDialog::TakeGrantedWheel() {
 void LuckySpinDialog::Start() {
   // Without a granted wheel there is nothing to spin for.
   if (isRetain() && !TakeGrantedWheel()) return AutoCloseSelf();
+  if (isInGame() && IsGuideWorking()) {
+    m_bAdGuide = true;
+    if (isFreeSpin() && m_goVideoIcon) m_goVideoIcon->SetActive(false);
+  }
   m_mainButton->onClick.Add(this, &LuckySpinDialog::OnMainButtonClicked);
   if (m_videoButton) m_videoButton->onClick.Add(this, &LuckySpinDialog::OnVideoButtonClicked);
   if (m_closeButton) m_closeButton->onClick.Add(this, &LuckySpinDialog::OnCloseButtonClicked);
@@ -360,6 +371,9 @@ void LuckySpinDialog::OnStopped() {
   m_buttonText->SetText(Loc::Get("Claim"));
   m_mainButton->SetInteractable(false);
   const auto interactable = [this] { m_mainButton->SetInteractable(true); };
+  if (isInGame()) {
+    if (TaskGuide* guide = TaskGuide::S()) guide->ForceFinishSingleTimeGuide(kGuideTag);
+  }
   if (isFreeSpin()) {
     if (m_closeButton) ShowInContainer(m_closeButton->object(), kFreeCloseDelay);
     if (m_videoButton) ShowInContainer(m_videoButton->object(), kFreeVideoDelay);

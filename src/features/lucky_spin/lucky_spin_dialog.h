@@ -21,6 +21,10 @@ class LuckySpinDialog : public Component {
   static constexpr int kSlots = 5;
   static constexpr float kSlotDegrees = 360.0f / kSlots;
   static constexpr char kClaimCountKey[] = "VideoLuckySpinClaimCount";
+  // The single-time guide of the first in-game spin, whose video is free.
+  static constexpr char kGuideTag[] = "LuckySpin";
+  // While it works, the in-game wheel's video is free and its button shows without one.
+  static bool IsGuideWorking();
 
   static bool IsLuckySpinOn();
   static int claimCount();

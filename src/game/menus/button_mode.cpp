@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
+#include "features/daily_challenge/daily_challenge_dialog.h"
+#include "features/daily_challenge/task_daily_challenge.h"
+#include "features/star_chest/star_chest_dialog.h"
 #include "framework/defines/game_defines.h"
 #include "ui/ui_mgr.h"
 
@@ -15,29 +19,51 @@ constexpr Vec2 kLift{60, -60};
 constexpr float kFlightScale = 1.8f;
 constexpr int kCurvePoints = 10;
 
-// Until the daily challenge exists, nothing else can be in play.
+// What is in play, by the index of the icon and bar sprites.
 constexpr int kPlainDeal = 0;
+constexpr int kPastChallenge = 1;
+constexpr int kTodaysChallenge = 2;
 
-bool HasStarChest() {
+const TaskDailyChallenge::Challenge* PlayingChallenge() {
+  const TaskDailyChallenge* task = TaskDailyChallenge::S();
+  return task ? task->playingChallenge().get() : nullptr;
+}
+
+int KindInPlay() {
+  const TaskDailyChallenge::Challenge* challenge = PlayingChallenge();
+  if (!challenge) return kPlainDeal;
+  return challenge->day() == engine::Clock::Today() ? kTodaysChallenge : kPastChallenge;
+}
+
+// The screen a tap leads to, when the game has it.
+UIDialogName TargetOf(int kind) {
+  return kind == kPlainDeal ? UIDialogName::StarChestDirectionDialog : UIDialogName::DailyChallenge;
+}
+
+bool HasDialog(UIDialogName name) {
   const Ref<GameDefines> defines = GameDefines::S();
-  return defines && defines->GetUIDialog(UIDialogName::StarChestDirectionDialog);
+  return defines && defines->GetUIDialog(name);
 }
 
 }  // namespace
 
 void ButtonMode::Start() {
-  const int kind = kPlainDeal;
+  const int kind = KindInPlay();
   m_imageIcon->SetSprite(m_sprIcon[kind]);
   m_imageProgressBar->SetSprite(m_sprBar[kind]);
   m_imageProgressBar->SetFillAmount(0);
   // Shows the deal's progress all the same; it leads somewhere once there is somewhere to go.
-  m_button->SetInteractable(HasStarChest());
+  m_button->SetInteractable(HasDialog(TargetOf(kind)));
   m_button->onClick.Add(this, &ButtonMode::OnClick);
 }
 
 void ButtonMode::OnClick() {
   if (bDisable) return;
-  ShowDialog(UIDialogName::StarChestDirectionDialog);
+  if (PlayingChallenge()) {
+    DailyChallengeDialog::Show(-1, {});
+  } else {
+    StarChestDirectionDialog::Show();
+  }
 }
 
 void ButtonMode::UpdateProgress(float fill) {

@@ -50,7 +50,7 @@ const Slot kSlots[] = {
      StatisticsDialog::Show},
     {"buttonDailyGoals", "goals", "Daily Goals", UIDialogName::DailyGoalDialog},
     {"buttonChallenge", "calendar", "Daily Challenge", UIDialogName::DailyChallenge,
-     ButtonChallenge::IsAvailable, ButtonChallenge::OpenCalendar},
+     ButtonChallenge::IsAvailable, ButtonChallenge::Open},
     {"buttonDailySign", "gift", "Daily Bonus", UIDialogName::DailySignDialog},
     {"buttonLuckySpin", "wheel", "Lucky Spin", UIDialogName::FullScreenLuckySpinDialog},
     {"buttonFlipCard", "cards", "Flip Cards", UIDialogName::FlipCardDialog},
@@ -100,9 +100,7 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
   // The daily tiles show the day's state; the menu still opens their dialogs.
   AddDailyGoalMarks(*grid.Find("buttonDailyGoals")->Get<engine::Button>(), false);
   AddDailySignMarks(*grid.Find("buttonDailySign")->Get<engine::Button>(), false);
-  Object& challenge = *grid.Find("buttonChallenge");
-  challenge.Add<ButtonChallenge>().m_imageNewtag =
-      kit::Badge(kit::FaceOf(*challenge.Get<engine::Button>()), "imageNewtag");
+  AddChallengeMarks(*grid.Find("buttonChallenge")->Get<engine::Button>());
   menu.m_goTiles = grid;
   menu.m_sheetBaseHeight = kSheetBase;
   menu.m_tileRowHeight = kTile.y + space::Gap;
