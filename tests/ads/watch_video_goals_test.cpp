@@ -40,8 +40,10 @@ class WatchVideoGoalsTest : public TableJourney {
 // The home screen hands a ready goal over to the goal dialog; the game's button leaves it for
 // the win.
 TEST_F(WatchVideoGoalsTest, OnlyTheHomeButtonsVideoOpensAReadyDailyGoal) {
-  // On the game page the button takes turns with the spin button, which is off here.
+  // On the game page the button takes turns with the spin button,
+  // which is off here and past its first, guided turn.
   WriteSdkConfig(R"({"remote": {"is_video_game_spin": false}})");
+  PresetPref("Task_16_LuckySpin", -1);
   PresetGoalOneWinShort();
   PresetPref("Player_totalWinCount", 12);
   PresetPref("Player_totalPlayCount", 12);
