@@ -21,20 +21,21 @@ struct LanguageRow {
   const char* boldFont;
 };
 
-// The font names are the ones the translations were laid out with. The text engine draws them
-// with Lato, and the CJK languages with the Noto Sans CJK form of each region (JP, KR, SC, TC),
-// whatever the name says, so that Japanese never gets the mainland forms.
+// Each language is named as its own readers write it ("Suomi" in full, "Русский" all in
+// Cyrillic). The font names are the ones the translations were laid out with. The text engine draws
+// them with Lato, and the CJK languages with the Noto Sans CJK form of each region (JP, KR, SC,
+// TC), whatever the name says, so that Japanese never gets the mainland forms.
 constexpr std::array kLanguages = {
     LanguageRow{"English", "English", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Spanish", "Español", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"French", "Français", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Portuguese", "Português", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"German", "Deutsch", "Helvetica", "Helvetica-Bold"},
-    LanguageRow{"Russian", "Pусский", "Helvetica", "Helvetica-Bold"},
+    LanguageRow{"Russian", "Русский", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Swedish", "Svenska", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Italian", "Italiana", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Norwegian", "Norsk", "Helvetica", "Helvetica-Bold"},
-    LanguageRow{"Finnish", "Suom", "Helvetica", "Helvetica-Bold"},
+    LanguageRow{"Finnish", "Suomi", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Dutch", "Nederlands", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Vietnamese", "Tiếng việt", "Helvetica", "Helvetica-Bold"},
     LanguageRow{"Korean", "한국어", "SourceHanSansKR-Regular", "SourceHanSansKR-Bold"},

@@ -1,5 +1,7 @@
 #include "features/language/task_language_setting.h"
 
+#include <map>
+
 #include "engine/text/localization.h"
 #include "support/game_test.h"
 
@@ -49,6 +51,19 @@ TEST_F(TaskLanguageSettingTest, TheGroupsAreTheCurrentTheDevicesAndTheRestInThei
   EXPECT_EQ(Task().GetSystemLanguageDefaultFontName(), "Helvetica");
   EXPECT_EQ(Task().GetTranslationOfSystemLanguage("Language"),
             engine::Localization::Translate("Language", "German"));
+}
+
+// A player looks for their language by the name they write it with.
+TEST_F(TaskLanguageSettingTest, EachLanguageIsNamedInItsOwnWords) {
+  LaunchIn("en_GB.UTF-8");
+  std::map<std::string, std::string> ownNames;
+  for (const auto& [group, infos] : Task().GetLanguagesInfo()) {
+    for (const auto& info : infos) ownNames[info.languageEnName] = info.languageRealName;
+  }
+  EXPECT_EQ(ownNames.at("Finnish"), "Suomi");
+  EXPECT_EQ(ownNames.at("Russian"), "\u0420\u0443\u0441\u0441\u043a\u0438\u0439");  // Cyrillic.
+  EXPECT_EQ(ownNames.at("German"), "Deutsch");
+  EXPECT_EQ(ownNames.at("Japanese"), "日本語");
 }
 
 TEST_F(TaskLanguageSettingTest, TheFirstStartFollowsTheDesktopAndAChangeRebuildsTheGroups) {
