@@ -14,6 +14,7 @@
 #include "engine/core/strings.h"
 #include "framework/defines/game_defines.h"
 #include "framework/timer/timer.h"
+#include "features/guide/guide_button.h"
 #include "game/game_mgr.h"
 #include "profile/data_mgr.h"
 #include "profile/difficulty.h"
@@ -296,6 +297,8 @@ class MonthInTheLife : public TableJourney {
   void LeaveTheWinCounting(int fullTopTiersBefore, bool takeTheMultiple) {
     ++m_wins;
     Earn("win", kWinCoins);
+    // Every third win copies the progress to the device's cloud, its coins with it.
+    if (m_wins % 3 == 0) NoteBackup();
     while (true) {
       WaitUntil([&] { return AtAWinScreen(); }, 40);
       if (IsOpen("LevelUpDialog")) {
@@ -466,6 +469,285 @@ class MonthInTheLife : public TableJourney {
     ExpectBalance();
   }
 
+  // A purchase and every third win copy the progress to the device's cloud.
+  void NoteBackup() {
+    m_owedAtBackup = Owed();
+    m_winsAtBackup = m_wins;
+  }
+
+  // Screens that only show things.
+
+  void LookAround() {
+    FromMenu("buttonStatistics", "StatisticsDialog");
+    CloseDialog("StatisticsDialog");
+    FromMenu("buttonTrophy", "TrophyDialog");
+    CloseDialog("TrophyDialog");
+    OpenSettings();
+    TapWhenReady("SettingDialog/buttonName");
+    WaitUntilOpen("NameDialog");
+    Wait(kEaseInSeconds);
+    Tap("NameDialog/inputFieldName");
+    Type("Robin");
+    CloseDialog("NameDialog", "buttonOK");
+    EXPECT_THAT(TextOf("SettingDialog/textName"), testing::HasSubstr("Robin"));
+    for (const char* rule : {"GameRuleDialog", "ScoreRuleDialog"}) {
+      ScrollToRow(std::string("SettingDialog/") +
+                  (rule == std::string("GameRuleDialog") ? "buttonRule" : "buttonScoreRule"));
+      WaitUntilOpen(rule);
+      Wait(kEaseInSeconds);
+      CloseDialog(rule);
+    }
+    CloseDialog("SettingDialog");
+    // The chest button tells how far the chest is.
+    TapWhenReady("buttonMode");
+    WaitUntilOpen("StarChestDirectionDialog");
+    Wait(kEaseInSeconds);
+    TapWhenReady("StarChestDirectionDialog/buttonStarChest");
+    WaitUntilOpen("StarChestWarningDialog");
+    Wait(kEaseInSeconds);
+    CloseDialog("StarChestWarningDialog");
+    // A tap anywhere else sends the explanation away.
+    CloseDialog("StarChestDirectionDialog", "btnTap");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // The settings list is longer than the screen: the player scrolls it up to the row.
+  void ScrollToRow(const std::string& path) {
+    constexpr int kScrollsAtMost = 8;
+    for (int scroll = 0; scroll < kScrollsAtMost && !IsTappable(path); ++scroll) {
+      Drag("540,1300", "540,800");
+      Wait(0.5);
+    }
+    TapWhenReady(path);
+  }
+
+  void OpenSettings() {
+    TapWhenReady("buttonSetting");
+    WaitUntilOpen("SettingDialog");
+    Wait(kEaseInSeconds);
+  }
+
+  // Another suit count asks first, as a deal is in play; the player thinks better of it.
+  void ThinkAboutAnotherSuitCount() {
+    OpenSettings();
+    TapWhenReady("SettingDialog/goCardOption/toggle1");
+    WaitUntilOpen("InGameModeDialog");
+    Wait(kEaseInSeconds);
+    CloseDialog("InGameModeDialog", "cancelButton");
+    CloseDialog("SettingDialog");
+    ToTheTable();
+  }
+
+  // The store.
+
+  void BuyAWinAnimationAndACard() {
+    FromMenu("buttonBag", "BagDialog");
+    TapWhenReady("BagDialog/topToggles4");
+    Wait(0.5);
+    const int price = NumberIn(TextOf("BagDialog/cell1/priceButton/textPrice"));
+    Tap("BagDialog/cell1/priceButton");
+    Spend("win animation", price);
+    Wait(0.5);
+    ExpectBalance();
+    // A card of the next face: the new card flies in.
+    TapWhenReady("BagDialog/topToggles2");
+    Wait(0.5);
+    const int cardPrice = NumberIn(TextOf("BagDialog/cell1/priceButton/textPrice"));
+    Tap("BagDialog/cell1/priceButton");
+    WaitUntilOpen("CardFaceNewCardCommingDialog");
+    Spend("card face", cardPrice);
+    WaitUntilClosed("CardFaceNewCardCommingDialog", 15);
+    ExpectBalance();
+    TapWhenReady("BagDialog/cell1/buttonMinute");
+    WaitUntilOpen("BagCardFaceDialog");
+    Wait(kEaseInSeconds);
+    CloseDialog("BagCardFaceDialog");
+    CloseDialog("BagDialog");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // The bar's own bag, where the guide shows a new player the themes that chests brought.
+  void OpenTheBagFromTheBar() {
+    TapWhenReady("buttonTheme");
+    WaitUntilOpen("InGameBagDialog");
+    Wait(1);
+    FollowTheGuide();
+    // The guide's last step closes the bag itself.
+    Wait(1);
+    if (IsOpen("InGameBagDialog")) CloseDialog("InGameBagDialog");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // Taps the button that the guide lifts above its mask, until it lets go.
+  void FollowTheGuide() {
+    constexpr int kStepsAtMost = 8;
+    for (int step = 0; step < kStepsAtMost && IsOpen("GuideDialog"); ++step) {
+      Wait(0.5);
+      std::string lifted;
+      for (const Ref<GuideButton>& button :
+           ObjectAt("GuideDialog").GetAllInChildren<GuideButton>()) {
+        if (IsTappable("GuideDialog/" + button->object().Name())) {
+          lifted = "GuideDialog/" + button->object().Name();
+        }
+      }
+      ASSERT_FALSE(lifted.empty()) << "the guide points at nothing";
+      Tap(lifted);
+      ++m_guideSteps;
+      RunFrames(2);
+    }
+    EXPECT_FALSE(IsOpen("GuideDialog"));
+  }
+
+  // Through the coin shop and the billing sheet; the free coins follow the closed shop.
+  void BuyCoins() {
+    FromMenu("buttonCoinShop", "CoinShopDialog");
+    const int coins = NumberIn(TextOf("CoinShopDialog/textIAP099Reward"));
+    Tap("CoinShopDialog/buttonBuyCoin099");
+    WaitUntilOpen("Sandbox");
+    TapWhenReady("buttonBuy");
+    WaitUntilOpen("CommonAlert");
+    Earn("coin pack", coins);
+    NoteBackup();
+    CloseDialog("CommonAlert", "buttonDone");
+    ExpectBalance();
+    CloseDialog("CoinShopDialog");
+    WaitUntilOpen("CoinShopDialogNoIAP");
+    Wait(kEaseInSeconds);
+    const int free = NumberIn(TextOf("CoinShopDialogNoIAP/textWatchReward"));
+    TapWhenReady("CoinShopDialogNoIAP/buttonWatchVideo");
+    WatchAnyVideo();
+    Earn("shop video", free);
+    if (IsOpen("CoinShopDialogNoIAP")) CloseDialog("CoinShopDialogNoIAP");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // The sale bundle: no more ads, and coins with it.
+  void BuyNoAds() {
+    // Once the player has won a few deals, the sale stands in for the plain offer.
+    FromMenu("buttonSale", "IAPBundleDialog");
+    const int coins = NumberIn(TextOf("IAPBundleDialog/coinNumText"));
+    Tap("IAPBundleDialog/priceButton");
+    WaitUntilOpen("Sandbox");
+    TapWhenReady("buttonBuy");
+    WaitUntilClosed("IAPBundleDialog");
+    Earn("no-ads bundle", coins);
+    NoteBackup();
+    if (IsOpen("CommonAlert")) CloseDialog("CommonAlert", "buttonDone");
+    if (IsOpen("HomeDialog")) CloseDialog("HomeDialog");
+    ToTheTable();
+    ExpectBalance();
+    OpenMenu();
+    EXPECT_FALSE(Exists("HomeDialog/buttonSale")) << "bought once";
+    EXPECT_FALSE(Exists("HomeDialog/buttonRemoveAds"));
+    CloseDialog("HomeDialog");
+  }
+
+  // The other games, whose first visit of the day pays.
+  void VisitTheOtherGames() {
+    OpenMenu();
+    const bool pays = Exists("HomeDialog/goMoreGameAddCoinHint");
+    const int coins = pays ? NumberIn(TextOf("HomeDialog/goMoreGameAddCoinHint")) : 0;
+    TapWhenReady("HomeDialog/buttonMore");
+    WaitUntilOpen("MoreGameDialog", 5);
+    Earn("other games", coins);
+    Wait(kEaseInSeconds);
+    CloseDialog("MoreGameDialog");
+    if (IsOpen("HomeDialog")) CloseDialog("HomeDialog");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // A friend told of the game through the share sheet.
+  void ShareWithAFriend() {
+    OpenMenu();
+    TapWhenReady("HomeDialog/ButtonFBMessenger");
+    WaitUntilOpen("FBMessengerInviteDialog");
+    Wait(kEaseInSeconds);
+    const int coins = NumberIn(TextOf("FBMessengerInviteDialog/textCoins"));
+    Tap("FBMessengerInviteDialog/shareButton");
+    WaitUntilOpen("Sandbox");
+    TapWhenReady("buttonShare");
+    WaitUntilClosed("FBMessengerInviteDialog");
+    Earn("share", coins);
+    if (IsOpen("HomeDialog")) CloseDialog("HomeDialog");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // Away for half a minute: the pause panel offers coins for a video, and says what it paid.
+  void PauseAndWatch() {
+    Away(30);
+    WaitUntilOpen("PausePanel");
+    TapWhenReady("PausePanel/buttonWatchVideo");
+    WatchAnyVideo();
+    WaitUntil([&] { return IsTappable("PausePanel/buttonDone"); });
+    Earn("pause video", NumberIn(TextOf("PausePanel/textRewardCount")));
+    Tap("PausePanel/buttonDone");
+    TapWhenReady("PausePanel/buttonStart");
+    WaitUntilClosed("PausePanel");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // The progress goes to the social account.
+  void UploadToTheAccount() {
+    OpenSettings();
+    ScrollToRow("SettingDialog/buttonDataMigration");
+    WaitUntilOpen("FBRecoverSelectDialog");
+    TapWhenReady("FBRecoverSelectDialog/buttonFBLogin");
+    WaitUntilOpen("Sandbox");
+    TapWhenReady("buttonLogin");
+    WaitUntil([&] { return IsTappable("FBRecoverSelectDialog/buttonUpload"); });
+    Tap("FBRecoverSelectDialog/buttonUpload");
+    WaitUntilOpen("FBRecoverConfirmDialog");
+    Wait(kEaseInSeconds);
+    TapWhenReady("FBRecoverConfirmDialog/buttonConfirm");
+    WaitUntilOpen("CommonAlert");
+    CloseDialog("CommonAlert", "buttonDone");
+    if (IsOpen("SettingDialog")) CloseDialog("SettingDialog");
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // The app is updated overnight; its first start pays a bonus.
+  void UpdateTheApp() {
+    Quit();
+    WriteSdkConfig(R"({"testSwitches": ["TestWin"], "appVersion": "1.1.0"})");
+    Start();
+    WaitUntilOpen("UpdateBonusDialog", 20);
+    ToTheTable();
+    ExpectBalance();
+  }
+
+  // The preferences are lost; the device's cloud copy brings the progress back.
+  void LoseThePreferencesAndRestore() {
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+      if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry);
+    }
+    Start();
+    WaitUntilOpen("DeviceRecoverSelectDialog", 20);
+    Wait(kEaseInSeconds);
+    // The copy is as the last backup left it; what came after it is lost with the preferences.
+    EXPECT_EQ(NumberIn(TextOf("DeviceRecoverSelectDialog/goCloud/textCoins")), m_owedAtBackup);
+    m_ledger.push_back({"lost since the backup", m_owedAtBackup - Owed()});
+    m_wins = m_winsAtBackup;
+    TapWhenReady("DeviceRecoverSelectDialog/buttonCloudUse");
+    WaitUntilOpen("DeviceRecoverConfirmDialog");
+    Wait(kEaseInSeconds);
+    TapWhenReady("DeviceRecoverConfirmDialog/buttonConfirm");
+    WaitUntilClosed("DeviceRecoverSelectDialog");
+    ToTheTable();
+    EXPECT_EQ(PrefInt("Player_totalWinCount"), m_wins) << "the wins came back";
+    ExpectBalance();
+  }
+
+  void DoTheDaysErrand();
+
   // A new morning: the player comes back to the app, or starts it afresh.
   void NextMorning(bool relaunch) {
     const auto next = floor<days>(driver().Now()) + days{1} + hours{10};
@@ -523,7 +805,29 @@ class MonthInTheLife : public TableJourney {
   int m_signedToday = 0;
   int m_topUps = 0;
   int m_signInPanel = 0;
+  int m_guideSteps = 0;
+  int m_owedAtBackup = 0;
+  int m_winsAtBackup = 0;
 };
+
+// What else the player does on a day of the month.
+void MonthInTheLife::DoTheDaysErrand() {
+  switch (m_day) {
+    case 1: return LookAround();
+    case 2: return BuyAWinAnimationAndACard();
+    case 3: return OpenTheBagFromTheBar();
+    case 4: return BuyCoins();
+    case 5: return VisitTheOtherGames();
+    case 6: return PauseAndWatch();
+    case 7: return ThinkAboutAnotherSuitCount();
+    case 11: return ShareWithAFriend();
+    case 13: return UploadToTheAccount();
+    case 15: return BuyNoAds();
+    case 17: return UpdateTheApp();
+    case 20: return LoseThePreferencesAndRestore();
+    default: return;
+  }
+}
 
 TEST_F(MonthInTheLife, ThirtyDaysByTapsKeepTheCoinsInStepWithTheLedger) {
   Start();
@@ -544,10 +848,12 @@ TEST_F(MonthInTheLife, ThirtyDaysByTapsKeepTheCoinsInStepWithTheLedger) {
     if (m_day % 2 == 0) SpinFromTheMenu();
     SpinInTheGame();
     if (m_day % 3 == 1) FlipCards();
+    DoTheDaysErrand();
   }
   EXPECT_EQ(m_challengesWon, kDays);
-  EXPECT_THAT(ElementsAPlayerReaches(), testing::IsSubsetOf(m_reached));
-  for (auto& n : ElementsAPlayerReaches()) if (!m_reached.count(n)) fprintf(stderr, "MISSING %s\n", n.c_str());
+  std::vector<std::string> unreached;
+  std::ranges::set_difference(ElementsAPlayerReaches(), m_reached, std::back_inserter(unreached));
+  EXPECT_THAT(unreached, testing::IsEmpty());
 }
 
 }  // namespace
