@@ -225,6 +225,7 @@ class MonthInTheLife : public TableJourney {
     Tap("StarChest/buttonClaim");
     WaitUntilClosed("StarChest");
     Earn("star chest", coins);
+    NoteBackup();
     ++m_chestsOpened;
   }
 
@@ -469,7 +470,7 @@ class MonthInTheLife : public TableJourney {
     ExpectBalance();
   }
 
-  // A purchase and every third win copy the progress to the device's cloud.
+  // A purchase, a claimed star chest and every third win copy the progress to the device's cloud.
   void NoteBackup() {
     m_owedAtBackup = Owed();
     m_winsAtBackup = m_wins;
@@ -536,6 +537,115 @@ class MonthInTheLife : public TableJourney {
     Wait(kEaseInSeconds);
     CloseDialog("InGameModeDialog", "cancelButton");
     CloseDialog("SettingDialog");
+    ToTheTable();
+  }
+
+  // The game in another language for a day, and back: each change starts the game scene anew.
+  void ChangeLanguage(const std::string& language) {
+    OpenSettings();
+    TapWhenReady("SettingDialog/buttonLanguage");
+    WaitUntilOpen("LanguagesDialog");
+    Wait(kEaseInSeconds);
+    std::string row;
+    for (const drive::VisibleObject& object : driver().Tree()) {
+      if (object.text == language && object.path.find("LanguagesDialog") != std::string::npos) {
+        row = object.path;
+      }
+    }
+    ASSERT_FALSE(row.empty()) << language << " is not on the list";
+    Tap(row);
+    TapWhenReady("LanguagesDialog/buttonOK");
+    WaitUntilClosed("LanguagesDialog", 20);
+    Watch();
+    ToTheTable();
+    ExpectBalance();
+  }
+  std::string MenuLabel() {
+    OpenMenu();
+    const std::string label = TextOf("HomeDialog/buttonBag");
+    CloseDialog("HomeDialog");
+    return label;
+  }
+  void SpendADayInGerman() {
+    const std::string english = MenuLabel();
+    ChangeLanguage("Deutsch");
+    EXPECT_NE(MenuLabel(), english);
+    WinByTheButton();
+    ChangeLanguage("English");
+    EXPECT_EQ(MenuLabel(), english);
+  }
+
+  // The wand.
+
+  // Deals the whole stock out at once, then taps the top run of each pile in turn, as a hasty
+  // player does, until no useful move is left.
+  void PlayIntoADeadEnd() {
+    using Status = CardGame::Spider::Round::Status;
+    const auto& table = playing()->table();
+    for (size_t i = 0; i < table.hand.piles.size(); ++i) {
+      if (table.hand.piles[i].Count() == 0) continue;
+      TapWhenReady(fmt::format("goHandPile{}", i));
+      WaitUntilSettled();
+    }
+    std::set<std::string> seen{playing()->table().Serialize()};
+    constexpr int kPassesAtMost = 60;
+    for (int pass = 0; pass < kPassesAtMost && playing()->status() == Status::Playing; ++pass) {
+      for (const auto& pile : playing()->table().tableau.piles) {
+        int first = pile.Count() - 1;
+        if (first < 0) continue;
+        while (first > 0 && pile.GetCardAtIndex(first - 1)->beCanTouch) --first;
+        Tap(CardName(*pile.GetCardAtIndex(first)));
+        WaitUntilSettled();
+        seen.insert(playing()->table().Serialize());
+        if (playing()->status() != Status::Playing) break;
+      }
+    }
+    ASSERT_EQ(playing()->status(), Status::Failed) << "the deal still has useful moves";
+  }
+
+  void WaitForTheWand() {
+    WaitUntil([&] { return tableUI().collectionPlan() > 0; });
+    WaitUntilSettled();
+  }
+
+  // The first dead end offers the wand for nothing; declined, the notice offers it again.
+  void MeetADeadEnd() {
+    PlayIntoADeadEnd();
+    WaitUntilOpen("MagicWandDialog");
+    Wait(kEaseInSeconds);
+    ASSERT_TRUE(IsTappable("MagicWandDialog/buttonUse")) << "the first one is free";
+    CloseDialog("MagicWandDialog");
+    WaitUntilOpen("GameOverNotification");
+    Wait(kEaseInSeconds);
+    TapWhenReady("GameOverNotification/buttonMagic");
+    WaitUntilOpen("MagicWandDialog");
+    TapWhenReady("MagicWandDialog/buttonUse");
+    WaitUntilClosed("MagicWandDialog");
+    WaitForTheWand();
+    ExpectBalance();
+    WinByTheButton();
+  }
+
+  // A day without a connection has no videos: the bar's wand costs coins, once it has worked.
+  void UseTheWandOffline() {
+    Quit();
+    WriteSdkConfig(R"({"testSwitches": ["TestWin"], "ads": false})");
+    Start();
+    ToTheTable();
+    TapWhenReady("buttonMagic");
+    WaitUntilOpen("MagicWandDialog");
+    Wait(kEaseInSeconds);
+    const int price = NumberIn(TextOf("MagicWandDialog/buttonCoin/textPrice"));
+    Tap("MagicWandDialog/buttonCoin");
+    TapWhenReady("MagicWandDialog/buttonUse");
+    WaitUntilClosed("MagicWandDialog");
+    WaitForTheWand();
+    Spend("wand", price);
+    ExpectBalance();
+    WinByTheButton();
+    Quit();
+    WriteSdkConfig(R"({"testSwitches": ["TestWin"]})");
+    Start();
     ToTheTable();
   }
 
@@ -820,6 +930,9 @@ void MonthInTheLife::DoTheDaysErrand() {
     case 5: return VisitTheOtherGames();
     case 6: return PauseAndWatch();
     case 7: return ThinkAboutAnotherSuitCount();
+    case 8: return MeetADeadEnd();
+    case 9: return SpendADayInGerman();
+    case 10: return UseTheWandOffline();
     case 11: return ShareWithAFriend();
     case 13: return UploadToTheAccount();
     case 15: return BuyNoAds();
