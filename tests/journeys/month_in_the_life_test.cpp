@@ -10,16 +10,16 @@
 #include <regex>
 #include <set>
 
-#include "features/lucky_spin/lucky_spin_dialog.h"
 #include "engine/core/strings.h"
+#include "features/guide/guide_button.h"
+#include "features/lucky_spin/lucky_spin_dialog.h"
 #include "framework/defines/game_defines.h"
 #include "framework/timer/timer.h"
-#include "features/guide/guide_button.h"
 #include "game/game_mgr.h"
+#include "game/win/brain_progress.h"
 #include "profile/data_mgr.h"
 #include "profile/difficulty.h"
 #include "support/table_journey.h"
-#include "game/win/brain_progress.h"
 #include "ui/ui_mgr.h"
 #include "ui/ui_names.h"
 
@@ -36,9 +36,10 @@ int NumberIn(const std::string& text) {
 
 class MonthInTheLife : public TableJourney {
  protected:
-  static constexpr int kDays = 30;
+  static constexpr int kDays = 30;  // From Saturday, 7 March 2026.
+  static constexpr int kFirstOfApril = 26;
   static constexpr int kWinCoins = 25;
-  static constexpr int kWandPrice = 100;
+  static constexpr int kVideoCoins = 100;
 
   MonthInTheLife() { WriteSdkConfig(R"({"testSwitches": ["TestWin"]})"); }
 
@@ -115,23 +116,18 @@ class MonthInTheLife : public TableJourney {
     if (top == "UpdateBonusDialog") return ClaimUpdateBonus(), true;
     if (top == "RateDialog") return Rate(), true;
     if (top == "PausePanel") {
+      EXPECT_FALSE(m_noAds) << "no pause panel greets a player without ads";
       TapWhenReady("PausePanel/buttonStart", kPatience, where);
       WaitUntilClosed("PausePanel", kPatience, where);
       return true;
     }
     // The offer of more suits: not now.
     if (top == "GuideSuitDialog") return TapAnyOf(top, {"buttonNotNow", "buttonNo", "buttonOk"});
-    if (top == "CardFaceNewCardCommingDialog") {
-      Wait(2, where);
-      TapWhenReady("CardFaceNewCardCommingDialog/buttonClose", kPatience, where);
-      WaitUntilClosed("CardFaceNewCardCommingDialog", kPatience, where);
-      return true;
-    }
     if (top == "Sandbox") return DismissInterstitial(), true;
     // These go by themselves.
     for (const char* passing :
-         {"ADBreak", "DailyGoalNotification", "DailyChallengeDateNotification", "ControlBlock", "WinRewardDialog",
-          "StarChestClaimingDialog", "SceneTransition"}) {
+         {"ADBreak", "DailyGoalNotification", "DailyChallengeDateNotification", "ControlBlock",
+          "WinRewardDialog", "StarChestClaimingDialog"}) {
       if (top == passing) return false;
     }
     Fail(fmt::format("the table is covered by {}", top), where);
@@ -169,10 +165,13 @@ class MonthInTheLife : public TableJourney {
 
   // Takes today's bonus where it shows, and its five-fold top-up once the video is offered.
   void SignIn(bool topUp) {
-    WaitUntil([&] { return IsTappable("DailySignDialog/doneButtonNew") ||
-                           IsTappable("DailySignDialog/buttonFinish") ||
-                           IsTappable("DailySignDialog/videoButton"); },
-              15);
+    WaitUntil(
+        [&] {
+          return IsTappable("DailySignDialog/doneButtonNew") ||
+                 IsTappable("DailySignDialog/buttonFinish") ||
+                 IsTappable("DailySignDialog/videoButton");
+        },
+        15);
     if (IsTappable("DailySignDialog/doneButtonNew")) {
       m_signInPanel = FindTodaysSignInPanel();
       ASSERT_GT(m_signInPanel, 0) << "today's bonus shows";
@@ -206,6 +205,7 @@ class MonthInTheLife : public TableJourney {
   }
   void DismissInterstitial(Where where = Where::current()) {
     if (!IsOpen("Sandbox")) return;
+    EXPECT_FALSE(m_noAds) << "an interstitial after ads were removed, line " << where.line();
     Tap("540,960", where);
     RunFrames(2, where);
     if (!IsOpen("Sandbox")) return;
@@ -338,8 +338,7 @@ class MonthInTheLife : public TableJourney {
     }
     TapWhenInteractable(kDone);
     WaitUntil(
-        [&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); },
-        15);
+        [&] { return IsOpen("ResultRewardDialog") || (!IsOpen("ResultDialog") && playing()); }, 15);
     if (!IsOpen("ResultRewardDialog")) return;
     // The chest that stands in for the multiple not taken: watched on even days.
     // It opens before it offers anything.
@@ -463,7 +462,7 @@ class MonthInTheLife : public TableJourney {
     Wait(1);
     TapWhenReady("DailyGoalDialog/goTaskCell2/buttonGo");
     WatchAnyVideo();
-    Earn("goal video", GameDefines::S()->kWatchAdReward);
+    Earn("goal video", kVideoCoins);
     WaitUntil([&] { return IsOpen("DailyGoalRewardDialog"); }, 15);
     CollectGoalChests();
     ToTheTable();
@@ -587,7 +586,6 @@ class MonthInTheLife : public TableJourney {
       TapWhenReady(fmt::format("goHandPile{}", i));
       WaitUntilSettled();
     }
-    std::set<std::string> seen{playing()->table().Serialize()};
     constexpr int kPassesAtMost = 60;
     for (int pass = 0; pass < kPassesAtMost && playing()->status() == Status::Playing; ++pass) {
       for (const auto& pile : playing()->table().tableau.piles) {
@@ -596,7 +594,6 @@ class MonthInTheLife : public TableJourney {
         while (first > 0 && pile.GetCardAtIndex(first - 1)->beCanTouch) --first;
         Tap(CardName(*pile.GetCardAtIndex(first)));
         WaitUntilSettled();
-        seen.insert(playing()->table().Serialize());
         if (playing()->status() != Status::Playing) break;
       }
     }
@@ -653,6 +650,8 @@ class MonthInTheLife : public TableJourney {
 
   void BuyAWinAnimationAndACard() {
     FromMenu("buttonBag", "BagDialog");
+    // The bag shows the balance it spends from.
+    EXPECT_EQ(NumberIn(TextOf("BagDialog/coinBar/textCoins")), Owed());
     TapWhenReady("BagDialog/topToggles4");
     Wait(0.5);
     const int price = NumberIn(TextOf("BagDialog/cell1/priceButton/textPrice"));
@@ -746,6 +745,7 @@ class MonthInTheLife : public TableJourney {
     WaitUntilClosed("IAPBundleDialog");
     Earn("no-ads bundle", coins);
     NoteBackup();
+    m_noAds = true;
     if (IsOpen("CommonAlert")) CloseDialog("CommonAlert", "buttonDone");
     if (IsOpen("HomeDialog")) CloseDialog("HomeDialog");
     ToTheTable();
@@ -851,6 +851,7 @@ class MonthInTheLife : public TableJourney {
     Wait(kEaseInSeconds);
     TapWhenReady("DeviceRecoverConfirmDialog/buttonConfirm");
     WaitUntilClosed("DeviceRecoverSelectDialog");
+    Watch();
     ToTheTable();
     EXPECT_EQ(PrefInt("Player_totalWinCount"), m_wins) << "the wins came back";
     ExpectBalance();
@@ -916,6 +917,7 @@ class MonthInTheLife : public TableJourney {
   int m_topUps = 0;
   int m_signInPanel = 0;
   int m_guideSteps = 0;
+  bool m_noAds = false;
   int m_owedAtBackup = 0;
   int m_winsAtBackup = 0;
 };
@@ -923,22 +925,38 @@ class MonthInTheLife : public TableJourney {
 // What else the player does on a day of the month.
 void MonthInTheLife::DoTheDaysErrand() {
   switch (m_day) {
-    case 1: return LookAround();
-    case 2: return BuyAWinAnimationAndACard();
-    case 3: return OpenTheBagFromTheBar();
-    case 4: return BuyCoins();
-    case 5: return VisitTheOtherGames();
-    case 6: return PauseAndWatch();
-    case 7: return ThinkAboutAnotherSuitCount();
-    case 8: return MeetADeadEnd();
-    case 9: return SpendADayInGerman();
-    case 10: return UseTheWandOffline();
-    case 11: return ShareWithAFriend();
-    case 13: return UploadToTheAccount();
-    case 15: return BuyNoAds();
-    case 17: return UpdateTheApp();
-    case 20: return LoseThePreferencesAndRestore();
-    default: return;
+    case 1:
+      return LookAround();
+    case 2:
+      return BuyAWinAnimationAndACard();
+    case 3:
+      return OpenTheBagFromTheBar();
+    case 4:
+      return BuyCoins();
+    case 5:
+      return VisitTheOtherGames();
+    case 6:
+      return PauseAndWatch();
+    case 7:
+      return ThinkAboutAnotherSuitCount();
+    case 8:
+      return MeetADeadEnd();
+    case 9:
+      return SpendADayInGerman();
+    case 10:
+      return UseTheWandOffline();
+    case 11:
+      return ShareWithAFriend();
+    case 13:
+      return UploadToTheAccount();
+    case 15:
+      return BuyNoAds();
+    case 17:
+      return UpdateTheApp();
+    case 20:
+      return LoseThePreferencesAndRestore();
+    default:
+      return;
   }
 }
 
@@ -955,7 +973,7 @@ TEST_F(MonthInTheLife, ThirtyDaysByTapsKeepTheCoinsInStepWithTheLedger) {
     if (m_day > 1) NextMorning(m_day % 3 == 0);
     TakeTodaysSignIn();
     if (m_day % 5 == 2) WatchTheGoalVideo();
-    PlayTodaysChallenge(m_day % 10 == 5);
+    PlayTodaysChallenge(m_day % 10 == 5 || m_day == kFirstOfApril);
     WinGradedDeals(2);
     if (m_day % 4 == 1) TopUpTodaysSignIn();
     if (m_day % 2 == 0) SpinFromTheMenu();
@@ -963,7 +981,21 @@ TEST_F(MonthInTheLife, ThirtyDaysByTapsKeepTheCoinsInStepWithTheLedger) {
     if (m_day % 3 == 1) FlipCards();
     DoTheDaysErrand();
   }
+  // Every day's challenge was won on its day; the month's end started April's calendar.
   EXPECT_EQ(m_challengesWon, kDays);
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), kFirstOfApril - 1);
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_4"), kDays - kFirstOfApril + 1);
+  // What the ledger holds came from every kind of reward.
+  const std::pair<const char*, int> kinds[] = {{"star chests", m_chestsOpened},
+                                               {"goal chests", m_goalsClaimed},
+                                               {"menu spins", m_spins},
+                                               {"game spins", m_gameSpins},
+                                               {"flip games", m_flips},
+                                               {"multiples", m_multiplesTaken},
+                                               {"result chests", m_resultChestsTaken},
+                                               {"sign-in top-ups", m_topUps},
+                                               {"guide steps", m_guideSteps}};
+  for (const auto& [kind, count] : kinds) EXPECT_GT(count, 0) << kind;
   std::vector<std::string> unreached;
   std::ranges::set_difference(ElementsAPlayerReaches(), m_reached, std::back_inserter(unreached));
   EXPECT_THAT(unreached, testing::IsEmpty());
