@@ -391,13 +391,15 @@ class MonthInTheLife : public TableJourney {
     for (int i = 0; i < count; ++i) WinByTheButton(i == 1);
   }
 
-  // The slot that the wheel stopped on comes out of it and shows its prize in the middle.
+  // The slot that the wheel stopped on comes out of it and shows its prize in the middle, beside
+  // the offer to double it; doubled, it reads "150 x2 = 300".
   int PresentedPrize(const std::string& dialog) {
     const std::string path = dialog + "/imageBonusContainer";
     WaitUntil([&] { return Exists(path) && !TextsIn(path).empty(); });
-    // Beside the button that offers to double it.
     for (const std::string& text : TextsIn(path)) {
-      if (std::ranges::all_of(text, [](char c) { return std::isdigit(c); })) return std::stoi(text);
+      if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) continue;
+      const size_t total = text.rfind('=');
+      return NumberIn(total == std::string::npos ? text : text.substr(total));
     }
     return -1;
   }
@@ -432,6 +434,13 @@ class MonthInTheLife : public TableJourney {
     TapWhenInteractable(kButton);
     WaitUntilOpen(kDialog);
     WaitUntil([&] { return WheelOf(kDialog) == LuckySpinDialog::WheelStatus::Stop; }, 15);
+    // On odd days a video doubles the prize.
+    if (m_day % 2 == 1) {
+      TapWhenInteractable("InGameSpinDialog/videoButton");
+      WatchAnyVideo();
+      Wait(1);
+      ++m_spinsDoubled;
+    }
     const int prize = PresentedPrize(kDialog);
     CloseDialog(kDialog, "closeButton");
     Earn("game spin", prize);
@@ -910,6 +919,7 @@ class MonthInTheLife : public TableJourney {
   int m_challengesWon = 0;
   int m_spins = 0;
   int m_gameSpins = 0;
+  int m_spinsDoubled = 0;
   int m_flips = 0;
   int m_multiplesTaken = 0;
   int m_resultChestsTaken = 0;
@@ -986,15 +996,12 @@ TEST_F(MonthInTheLife, ThirtyDaysByTapsKeepTheCoinsInStepWithTheLedger) {
   EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), kFirstOfApril - 1);
   EXPECT_EQ(PrefInt("Task_6_Medals_2026_4"), kDays - kFirstOfApril + 1);
   // What the ledger holds came from every kind of reward.
-  const std::pair<const char*, int> kinds[] = {{"star chests", m_chestsOpened},
-                                               {"goal chests", m_goalsClaimed},
-                                               {"menu spins", m_spins},
-                                               {"game spins", m_gameSpins},
-                                               {"flip games", m_flips},
-                                               {"multiples", m_multiplesTaken},
-                                               {"result chests", m_resultChestsTaken},
-                                               {"sign-in top-ups", m_topUps},
-                                               {"guide steps", m_guideSteps}};
+  const std::pair<const char*, int> kinds[] = {
+      {"star chests", m_chestsOpened},   {"goal chests", m_goalsClaimed},
+      {"menu spins", m_spins},           {"game spins", m_gameSpins},
+      {"doubled spins", m_spinsDoubled}, {"flip games", m_flips},
+      {"multiples", m_multiplesTaken},   {"result chests", m_resultChestsTaken},
+      {"sign-in top-ups", m_topUps},     {"guide steps", m_guideSteps}};
   for (const auto& [kind, count] : kinds) EXPECT_GT(count, 0) << kind;
   std::vector<std::string> unreached;
   std::ranges::set_difference(ElementsAPlayerReaches(), m_reached, std::back_inserter(unreached));
