@@ -74,6 +74,26 @@ class MonthInTheLife : public TableJourney {
   void ExpectBalance(Where where = Where::current()) {
     EXPECT_EQ(PrefInt("Player_coins"), Owed())
         << "day " << m_day << ", line " << where.line() << ", last entries:" << LastEntries();
+    // The top bar counts what flies into it; once the flights have landed it shows the balance.
+    constexpr char kShown[] = "GamePage/coinBar/textCoins";
+    if (!Exists(kShown)) return ADD_FAILURE() << "no top bar on day " << m_day;
+    EXPECT_EQ(LandedCoins(kShown, where), Owed())
+        << "shown on day " << m_day << ", line " << where.line()
+        << ", last entries:" << LastEntries();
+  }
+  // What a coin counter shows once it has stood still for a while.
+  int LandedCoins(const char* counter, Where where) {
+    constexpr double kStep = 0.25;
+    constexpr int kStillSteps = 6;
+    constexpr int kStepsAtMost = 40;
+    std::string shown = TextOf(counter, where);
+    for (int step = 0, still = 0; step < kStepsAtMost && still < kStillSteps; ++step) {
+      Wait(kStep, where);
+      const std::string now = TextOf(counter, where);
+      still = now == shown ? still + 1 : 0;
+      shown = now;
+    }
+    return NumberIn(shown);
   }
 
   // What was reached: every element that showed in any frame.
