@@ -24,6 +24,8 @@
 #include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "features/star_chest/star_chest_dialog.h"
+#include "features/star_chest/task_star_chest.h"
+#include "features/star_chest/win_reward_dialog.h"
 #include "features/update_bonus/update_bonus_dialog.h"
 #include "framework/defines/game_defines.h"
 #include "game/menus/home_dialog.h"
@@ -109,6 +111,15 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
          const Ref<Object> chest = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::StarChest);
          const Ref<StarChestDialog> dialog = chest->Get<StarChestDialog>();
          engine::After(*dialog, kChestOpenSeconds, [dialog] { dialog->m_buttonClaim->onClick(); });
+       }},
+      {"WinRewardDialog",
+       [] {
+         // A won challenge has just put the first star in the chest; the star of an ordinary
+         // deal would take the mode button's icon along until the next deal.
+         TaskStarChest& chest = *TaskStarChest::S();
+         chest.SetRealStars(1);
+         chest.bChallenge = true;
+         WinRewardDialog::Show({});
        }},
       {"PausePanel",
        [] {
