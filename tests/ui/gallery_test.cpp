@@ -59,6 +59,7 @@ constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 constexpr float kLeastButtonHeight = 96;
 constexpr double kResultSeconds = 3;    // The win's readings and reward have counted up.
 constexpr double kGamesSeconds = 2.5;   // Each of the other games has grown in, one by one.
+constexpr double kMenuSeconds = 2;      // Each of the menu's tiles has popped in, one by one.
 constexpr double kRollSeconds = 2;      // A long list has rolled up to its top.
 constexpr double kCeremonySeconds = 5;  // Today's sign-in note has turned and its buttons are in.
 constexpr float kChestOpenSeconds = 2;  // The chest's rewards have risen out of it.
@@ -178,6 +179,7 @@ UIMgr::OpenCallback FillOf(UIDialogName name) {
 double SettleSecondsOf(std::string_view name) {
   if (name == "ResultDialog") return kResultSeconds;
   if (name == "MoreGameDialog") return kGamesSeconds;
+  if (name == "HomeDialog") return kMenuSeconds;
   if (name == "DailySignDialog") return kCeremonySeconds;
   if (name == "StarChestClaimingDialog") return kClaimSeconds;
   for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
