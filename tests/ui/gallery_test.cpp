@@ -37,6 +37,7 @@
 #include "platform/share/more_game_cell.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
+#include "profile/record.h"
 #include "store/cardface/card_face_reveal.h"
 #include "store/cardface/card_face_table_view.h"
 #include "store/themes/theme.h"
@@ -69,6 +70,10 @@ constexpr double kClaimSeconds = 2.6;   // Its rewards are on their way to the c
 constexpr TaskBackup::DataSummary kCloudCopy{.rank = 7, .coins = 3420};
 constexpr TaskBackup::DataSummary kDeviceCopy{.rank = 3, .coins = 1275};
 constexpr int kUpdateBonus = 200;
+constexpr struct {
+  int score, moves, seconds;
+} kWonDeal{.score = 1186, .moves = 143, .seconds = 412};
+constexpr int kWinsToday = 3;
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -81,9 +86,19 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
              "The video is not ready yet. Please try again in a moment.");
        }},
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
-      {"ResultDialog", [] { ResultDialog::Show({}); }},
+      {"ResultDialog",
+       [] {
+         Record& record = DataMgr::S().record();
+         record.AddNewRecord(true, record.lastRound(), kWonDeal.score, kWonDeal.moves,
+                             kWonDeal.seconds);
+         ResultDialog::Show({});
+       }},
       {"LevelUpDialog", [] { LevelUpDialog::Show(1, 2, {}); }},
-      {"BestScoreDialog", [] { BestScoreDialog::Show({}); }},
+      {"BestScoreDialog",
+       [] {
+         DataMgr::S().player().SetDailyWinCount(kWinsToday);
+         BestScoreDialog::Show({});
+       }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
       {"DailyGoalRewardDialog", [] { DailyGoalRewardDialog::Show(2, {}); }},
       {"DailySignDialog", [] { DailySignDialog::Show(3, {}); }},
