@@ -61,6 +61,7 @@ constexpr float kLeastButtonHeight = 96;
 constexpr double kResultSeconds = 3;    // The win's readings and reward have counted up.
 constexpr double kGamesSeconds = 2.5;   // Each of the other games has grown in, one by one.
 constexpr double kMenuSeconds = 2;      // Each of the menu's tiles has popped in, one by one.
+constexpr double kTypingSeconds = 3;    // A typed note has shown all its letters.
 constexpr double kRollSeconds = 2;      // A long list has rolled up to its top.
 constexpr double kCeremonySeconds = 5;  // Today's sign-in note has turned and its buttons are in.
 constexpr float kChestOpenSeconds = 2;  // The chest's rewards have risen out of it.
@@ -195,6 +196,7 @@ double SettleSecondsOf(std::string_view name) {
   if (name == "ResultDialog") return kResultSeconds;
   if (name == "MoreGameDialog") return kGamesSeconds;
   if (name == "HomeDialog") return kMenuSeconds;
+  if (name == "TextDialog") return kTypingSeconds;
   if (name == "DailySignDialog") return kCeremonySeconds;
   if (name == "StarChestClaimingDialog") return kClaimSeconds;
   for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
