@@ -17,18 +17,27 @@
 #include "cardgame/data/data_mgr.h"
 #include "engine/scene/screen.h"
 #include "engine/text/localization.h"
+#include "features/backup/device_recover_dialogs.h"
+#include "features/backup/fb_recover_dialogs.h"
 #include "features/daily_goals/daily_goal_reward_dialog.h"
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
+#include "features/star_chest/star_chest_dialog.h"
+#include "features/star_chest/task_star_chest.h"
+#include "features/star_chest/win_reward_dialog.h"
+#include "features/update_bonus/update_bonus_dialog.h"
 #include "framework/defines/game_defines.h"
 #include "game/menus/home_dialog.h"
 #include "game/menus/pause_panel.h"
 #include "game/win/best_score_dialog.h"
 #include "game/win/level_up_dialog.h"
 #include "game/win/result_dialog.h"
+#include "platform/sdk/zv_cb.h"
+#include "platform/share/more_game_cell.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
+#include "profile/record.h"
 #include "store/cardface/card_face_reveal.h"
 #include "store/cardface/card_face_table_view.h"
 #include "store/themes/theme.h"
@@ -51,8 +60,21 @@ constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 constexpr float kLeastButtonHeight = 96;
 constexpr double kResultSeconds = 3;    // The win's readings and reward have counted up.
 constexpr double kGamesSeconds = 2.5;   // Each of the other games has grown in, one by one.
+constexpr double kMenuSeconds = 2;      // Each of the menu's tiles has popped in, one by one.
+constexpr double kTypingSeconds = 3;    // A typed note has shown all its letters.
 constexpr double kRollSeconds = 2;      // A long list has rolled up to its top.
 constexpr double kCeremonySeconds = 5;  // Today's sign-in note has turned and its buttons are in.
+constexpr float kChestOpenSeconds = 2;  // The chest's rewards have risen out of it.
+constexpr double kClaimSeconds = 2.6;   // Its rewards are on their way to the coin bar.
+
+// Progress with something in it, as a returning player has.
+constexpr TaskBackup::DataSummary kCloudCopy{.rank = 7, .coins = 3420};
+constexpr TaskBackup::DataSummary kDeviceCopy{.rank = 3, .coins = 1275};
+constexpr int kUpdateBonus = 200;
+constexpr struct {
+  int score, moves, seconds;
+} kWonDeal{.score = 1186, .moves = 143, .seconds = 412};
+constexpr int kWinsToday = 3;
 
 // Elements that show little until they are given something: after its bare opening, each of
 // these is shown once more as the game fills it, and that is the one photographed.
@@ -65,9 +87,19 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
              "The video is not ready yet. Please try again in a moment.");
        }},
       {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
-      {"ResultDialog", [] { ResultDialog::Show({}); }},
+      {"ResultDialog",
+       [] {
+         Record& record = DataMgr::S().record();
+         record.AddNewRecord(true, record.lastRound(), kWonDeal.score, kWonDeal.moves,
+                             kWonDeal.seconds);
+         ResultDialog::Show({});
+       }},
       {"LevelUpDialog", [] { LevelUpDialog::Show(1, 2, {}); }},
-      {"BestScoreDialog", [] { BestScoreDialog::Show({}); }},
+      {"BestScoreDialog",
+       [] {
+         DataMgr::S().player().SetDailyWinCount(kWinsToday);
+         BestScoreDialog::Show({});
+       }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
       {"DailyGoalRewardDialog", [] { DailyGoalRewardDialog::Show(2, {}); }},
       {"DailySignDialog", [] { DailySignDialog::Show(3, {}); }},
@@ -77,6 +109,34 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
       {"CardFaceNewCardCommingDialog",
        [] {
          CardFaceNewCommingPanel::Show(CardGame::DataMgr::S().GetUsingCardFaceTheme(0), 12, {}, {});
+       }},
+      {"DeviceRecoverSelectDialog",
+       [] { DeviceRecoverSelectDialog::Show(kCloudCopy, kDeviceCopy, {}); }},
+      {"DeviceRecoverConfirmDialog",
+       [] { DeviceRecoverConfirmDialog::Show(kCloudCopy, {}, true); }},
+      {"FBRecoverConfirmDialog",
+       [] {
+         DataMgr::S().player().SetCoins(kDeviceCopy.coins);
+         FBRecoverConfirmDialog::Show(true, {});
+       }},
+      {"NewUpdateDialog", [] { NewUpdateDialog::Show(kUpdateBonus, false, {}, {}); }},
+      {"UpdateBonusDialog", [] { UpdateBonusDialog::Show(kUpdateBonus, {}); }},
+      {"StarChestClaimingDialog",
+       [] {
+         // Claimed from the chest, as a player does once its rewards have risen.
+         StarChestDialog::Show({}, {});
+         const Ref<Object> chest = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::StarChest);
+         const Ref<StarChestDialog> dialog = chest->Get<StarChestDialog>();
+         engine::After(*dialog, kChestOpenSeconds, [dialog] { dialog->m_buttonClaim->onClick(); });
+       }},
+      {"WinRewardDialog",
+       [] {
+         // A won challenge has just put the first star in the chest; the star of an ordinary
+         // deal would take the mode button's icon along until the next deal.
+         TaskStarChest& chest = *TaskStarChest::S();
+         chest.SetRealStars(1);
+         chest.bChallenge = true;
+         WinRewardDialog::Show({});
        }},
       {"PausePanel",
        [] {
@@ -135,7 +195,10 @@ UIMgr::OpenCallback FillOf(UIDialogName name) {
 double SettleSecondsOf(std::string_view name) {
   if (name == "ResultDialog") return kResultSeconds;
   if (name == "MoreGameDialog") return kGamesSeconds;
+  if (name == "HomeDialog") return kMenuSeconds;
+  if (name == "TextDialog") return kTypingSeconds;
   if (name == "DailySignDialog") return kCeremonySeconds;
+  if (name == "StarChestClaimingDialog") return kClaimSeconds;
   for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
     if (name == rolling) return kRollSeconds;
   }
@@ -305,6 +368,8 @@ TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
         if (name == UIGlobalControlName::PausePanel) return PausePanel::ForceClose();
         if (name == UIGlobalControlName::ADBreak) return UIMgr::S().ShowADBreak(false, 0, {});
         ui.CloseGlobalControl(name);
+        // The choice of a copy stops the clock until one is confirmed.
+        if (name == UIGlobalControlName::DeviceRecoverSelectDialog) Time::SetScale(1);
       },
       isOpen);
 
@@ -314,6 +379,10 @@ TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
       Defines().m_allUIComponents,
       [&](UIComponentName name) {
         component = Instantiate(ui.GetUIComponentTemplate(name), *ui.uiCanvas);
+        // A cell shows one of the other games.
+        if (name == UIComponentName::MoreGameCell) {
+          component->Get<MoreGameCell>()->InitData(ZVCB::GetMoreGames().front(), true);
+        }
       },
       [&](UIComponentName) { component->Destroy(); },
       [&](const std::string&) { return bool(component); });

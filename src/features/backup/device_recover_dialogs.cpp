@@ -2,6 +2,7 @@
 
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
+#include "ui/kit/kit.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -77,6 +78,7 @@ void DeviceRecoverConfirmDialog::Fill(const TaskBackup::DataSummary& data, bool 
   m_textCoins->SetText(std::to_string(data.coins));
   m_textRank->SetText(LevelText(data.rank));
   m_textTitle->SetText(Loc::Get(isCloud ? "DeviceRecoverUseCloud" : "DeviceRecoverUseLocal"));
+  m_imageSide->SetSprite(kit::PictureSprite(isCloud ? "cloud" : "backup/phone"));
 }
 
 void DeviceRecoverConfirmDialog::Start() {

@@ -53,6 +53,7 @@ class DeviceRecoverConfirmDialog : public Component {
   Ref<Text> m_textCoins;
   Ref<Text> m_textRank;
   Ref<Text> m_textTitle;
+  Ref<Image> m_imageSide;
   Ref<Button> m_buttonConfirm;
   Ref<Button> m_buttonClose;
 

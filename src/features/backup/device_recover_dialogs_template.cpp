@@ -9,6 +9,8 @@ namespace space = kit::space;
 
 constexpr Vec2 kSideSize{380, 600};
 constexpr float kSideGap = 44;
+constexpr Vec2 kConfirmCardSize{640, 260};
+constexpr Vec2 kSidePictureSize{180, 150};
 
 struct Side {
   Ref<Text> coins;
@@ -79,19 +81,28 @@ Object& BuildDeviceRecoverConfirmDialog(Object& parent) {
                                     .anchor = anchor::Top,
                                     .fontSize = kit::font::Heading,
                                     .wrap = true});
-  Object& card =
-      kit::Card(dialog.body, "card", {.at = {0, -160}, .size = {600, 260}, .anchor = anchor::Top});
+  // The chosen side: where it lives, its level and its coins.
+  Object& card = kit::Card(dialog.body, "card",
+                           {.at = {0, -160}, .size = kConfirmCardSize, .anchor = anchor::Top});
+  confirm.m_imageSide = kit::Picture(
+      card, "cloud", {.at = {40, 0}, .size = kSidePictureSize, .anchor = anchor::Left});
+  const float textX = 80 + kSidePictureSize.x;
+  const float textWidth = kConfirmCardSize.x - textX - 30;
   confirm.m_textRank = kit::Label(card, "textRank",
-                                  {.at = {0, -40},
-                                   .size = {540, 64},
-                                   .anchor = anchor::Top,
+                                  {.at = {textX, 45},
+                                   .size = {textWidth, 64},
+                                   .anchor = anchor::Left,
                                    .fontSize = kit::font::Heading,
-                                   .color = color::SoftInk});
-  Object& coins =
-      kit::Row(card, "coins", {.at = {0, 40}, .size = {540, 80}, .anchor = anchor::Bottom});
+                                   .color = color::SoftInk,
+                                   .align = kit::Align::Left});
+  Object& coins = kit::Row(card, "coins",
+                           {.at = {textX, -45},
+                            .size = {textWidth, 80},
+                            .anchor = anchor::Left,
+                            .alignment = anchor::Left});
   kit::Picture(coins, "coin", {.size = {70, 70}});
   confirm.m_textCoins = kit::Label(coins, "textCoins",
-                                   {.size = {300, 76},
+                                   {.size = {textWidth - 90, 76},
                                     .fontSize = kit::font::Title,
                                     .color = color::Amber,
                                     .align = kit::Align::Left});

@@ -10,29 +10,25 @@ namespace space = kit::space;
 constexpr float kWidth = 960;
 constexpr Vec2 kActionSize{620, space::ButtonHeight};
 
-// What the cloud under the login is for, over a picture of the sync, and what it keeps.
+// What the cloud under the login is for, over a picture of the sync, and what it keeps: one block
+// in the middle of the card, which is taller before login than after.
 Object& AddExplanation(Object& body) {
   Object& card = kit::Card(
       body, "rectTextBg",
       {.at = {0, 0}, .size = FBRecoverSelectDialog::kLoggedOutTextSize, .anchor = anchor::Top});
-  Object& stage =
-      kit::Box(card, "stage", {.at = {0, -20}, .size = {420, 260}, .anchor = anchor::Top});
+  Object& stage = kit::Box(card, "stage", {.at = {0, 211}, .size = {420, 260}});
   kit::Picture(stage, "backup/sync", {.size = {420, 260}});
   kit::Bob(stage, 6);
   kit::Label(card, "textHint",
-             {.at = {0, -290},
+             {.at = {0, -4},
               .size = {760, 150},
-              .anchor = anchor::Top,
               .term = "FBRecoverHint",
               .fontSize = kit::font::Body,
               .lettering = kit::Lettering::Light,
               .wrap = true});
-  Object& kept = kit::Column(card, "kept",
-                             {.at = {0, -450},
-                              .size = {700, 3 * 84},
-                              .anchor = anchor::Top,
-                              .spacing = 12,
-                              .alignment = anchor::Left});
+  Object& kept = kit::Column(
+      card, "kept",
+      {.at = {0, -215}, .size = {700, 3 * 84}, .spacing = 12, .alignment = anchor::Left});
   const std::pair<const char*, const char*> rows[] = {
       {"coin", "FBKeptCoins"}, {"bag", "FBKeptThemes"}, {"cards", "FBKeptDeal"}};
   for (const auto& [picture, term] : rows) {

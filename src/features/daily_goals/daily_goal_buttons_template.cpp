@@ -1,5 +1,6 @@
 #include "features/daily_goals/daily_goal_buttons.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/tag.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ ButtonDailyGoal& AddDailyGoalMarks(engine::Button& tile, bool opensItself) {
         kit::Picture(ticks, "tick", {.size = {36, 36}, .name = "goChecklist" + std::to_string(i)})
             .object();
   }
-  goals.m_textCout = kit::Label(face, "textCout",
-                                {.at = {-14, 14},
-                                 .size = {80, 40},
-                                 .anchor = anchor::TopRight,
-                                 .fontSize = kit::font::Caption,
-                                 .color = color::SoftInk});
+  // The count on a pill at the picture's foot, inside the tile, clear of the new-tag.
+  goals.m_textCout = kit::Tag(face, "textCout",
+                              {.at = kit::kTileCountAt,
+                               .size = kit::kTileCountSize,
+                               .anchor = anchor::BottomLeft,
+                               .color = color::Navy});
   return goals;
 }
 

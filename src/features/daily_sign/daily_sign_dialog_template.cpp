@@ -1,6 +1,7 @@
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/guide/guide_button.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/tag.h"
 
 namespace {
 
@@ -164,12 +165,11 @@ ButtonDailySign& AddDailySignMarks(engine::Button& tile, bool opensItself) {
           face, "tick",
           {.at = {-10, -10}, .size = {56, 56}, .anchor = anchor::TopRight, .name = "imageComplete"})
           .object();
-  sign.m_textCout = kit::Label(face, "textCout",
-                               {.at = {14, 14},
-                                .size = {80, 40},
-                                .anchor = anchor::TopLeft,
-                                .fontSize = kit::font::Caption,
-                                .color = color::SoftInk});
+  sign.m_textCout = kit::Tag(face, "textCout",
+                             {.at = kit::kTileCountAt,
+                              .size = kit::kTileCountSize,
+                              .anchor = anchor::BottomLeft,
+                              .color = color::Navy});
   return sign;
 }
 

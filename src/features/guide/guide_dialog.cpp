@@ -121,7 +121,10 @@ void GuideDialog::LateUpdate() {
 Object& BuildGuideDialog(Object& parent) {
   Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
   auto& dialog = root.Add<GuideDialog>();
+  // Clear and without the finger until a button is lifted: nothing to point at before then.
   dialog.m_imageMask = kit::Fill(root, "imageMask").Add<Image>();
+  dialog.m_imageMask->SetColor(engine::kClear);
   dialog.m_finger = BuildGuideFinger(root, "finger");
+  dialog.m_finger->SetActive(false);
   return root;
 }

@@ -194,9 +194,8 @@ Object& BuildWinRewardDialog(Object& parent) {
   Object& panel = kit::Box(root, "goDialog", {.at = {0, 200}, .size = {940, 300}});
   panel.Add<Image>(kit::PictureSprite("frame")).SetSlices(Insets::All(60));
   kit::Panel(panel, "paper", {.size = {900, 250}, .color = color::Paper});
-  kit::Label(
-      panel, "textTitle",
-      {.at = {-40, 70}, .size = {600, 60}, .term = "Star Chest", .fontSize = kit::font::Heading});
+  // Titled like a dialog, on a ribbon across its top edge.
+  kit::Ribbon(panel, "Star Chest", {.at = {0, 56}, .size = {540, 130}, .anchor = anchor::Top});
   dialog.m_goDialog = panel;
   AddBar(panel, dialog);
   return root;

@@ -40,7 +40,7 @@ void AddLesson(Object& column, const Lesson& lesson, int index) {
 
 Object& BuildRules(Object& parent, UIDialogName name, const char* title,
                    std::initializer_list<Lesson> lessons) {
-  auto dialog = kit::Dialog(parent, {.title = title, .height = 1280});
+  auto dialog = kit::Dialog(parent, {.title = title, .height = 1110});
   auto& rules = dialog.root.Add<RuleDialog>(name);
   rules.m_buttonClose = dialog.close;
   Object& column = kit::Column(dialog.body, "lessons",

@@ -2,9 +2,16 @@
 
 #include "profile/player.h"
 
+namespace {
+
+constexpr float kSilhouetteAlpha = 0.62f;
+
+}  // namespace
+
 void TrophyItem::RefreshTrophy(int level) {
   const bool locked = level == kLocked;
-  const Color tint = locked ? engine::kBlack : engine::kWhite;
+  // Black, but let a little of the niche through, so that it reads as a shadow in its place.
+  const Color tint = locked ? engine::kBlack.WithAlpha(kSilhouetteAlpha) : engine::kWhite;
   m_imageTrophyBase->SetSprite(Player::GetTrophyBaseByLevel(level));
   m_imageTrophyBase->SetColor(tint);
   m_imageTitle->SetSprite(Player::GetTrophyTitleByLevel(level));
