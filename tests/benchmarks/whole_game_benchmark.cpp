@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <fstream>
+#include <ranges>
 #include <sstream>
 
 #include "cardgame/spider/rules/round.h"
@@ -42,7 +44,10 @@ struct Game {
 void WaitUntil(drive::Driver& game, const std::function<bool()>& isSo, const char* what) {
   constexpr double kStep = 0.1;
   for (double waited = 0; !isSo(); waited += kStep) {
-    if (waited > kPatience) throw std::runtime_error(std::string("never came: ") + what);
+    if (waited > kPatience) {
+      throw std::runtime_error(
+          fmt::format("never came: {}; open: {}", what, fmt::join(game.OpenElements(), ", ")));
+    }
     game.Wait(kStep);
   }
 }
@@ -184,24 +189,38 @@ double StatusKilobytes(pid_t pid, std::string_view field) {
   return 0;
 }
 
+// Whether a tap on this button would be taken now.
+bool Takes(drive::Driver& game, const std::string& button) {
+  const Ref<Object> found = game.Find(button);
+  const Ref<Button> press = found ? found->Get<Button>() : nullptr;
+  return press && press->IsInteractable() && game.IsTappable(button);
+}
+
+// Closes the topmost screen as a player in a hurry would: takes its reward, or says no.
+bool TapOnwards(drive::Driver& game) {
+  constexpr std::array kOnwards = {"buttonClaim",  "buttonDone",    "doneButtonNew",
+                                   "buttonNotNow", "buttonNo",      "buttonOk",
+                                   "buttonClose",  "buttonConfirm", "buttonLocalUse"};
+  for (const std::string& open : game.OpenElements() | std::views::reverse) {
+    for (const char* name : kOnwards) {
+      const std::string button = open + "/" + name;
+      if (!Takes(game, button)) continue;
+      game.Tap(button);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Wins a deal by the test button and taps through the screens that follow, to the next deal.
 void WinAndGoOn(drive::Driver& game) {
   const CardGame::Spider::Round* round = GameMgr::S()->playingRound();
   game.Tap("buttonTestWin");
-  const std::vector<std::string> onwards = {"LevelUpDialog/buttonDone", "ResultDialog/buttonDone",
-                                            "ResultRewardDialog/buttonClose"};
   WaitUntil(
       game,
       [&] {
         if (GameMgr::S()->playingRound() != round && TableTakesPlay(game)) return true;
-        for (const std::string& button : onwards) {
-          const Ref<Object> found = game.Find(button);
-          const Ref<Button> press = found ? found->Get<Button>() : nullptr;
-          if (press && press->IsInteractable() && game.IsTappable(button)) {
-            game.Tap(button);
-            break;
-          }
-        }
+        TapOnwards(game);
         return false;
       },
       "the next deal");
