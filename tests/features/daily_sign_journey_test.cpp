@@ -171,3 +171,18 @@ TEST_F(DailySignJourney, FiveFoldTappedAsItAppearsLeavesCollectFree) {
   WaitUntilClosed("DailySignDialog");
   EXPECT_EQ(PrefInt("Player_coins"), start + 48 * 5);
 }
+
+// The dialog closes when its coins have flown in; a new deal that replaces the bar they fly to
+// may not leave it open, unseen, holding up what waits for it.
+TEST_F(DailySignJourney, ANewDealWhileTheCoinsFlyStillClosesTheDialog) {
+  PresetPref("Player_totalWinCount", 5);
+  Launch();
+  WaitUntilOpen("DailySignDialog", 20);
+  WaitForCeremony();
+  Tap("DailySignDialog/doneButtonNew");
+  TapWhenReady("buttonPlay", 1);
+  WaitUntilOpen("HomeDialog");
+  TapWhenReady("HomeDialog/buttonNewGame");
+  WaitUntilClosed("DailySignDialog", 5);
+  EXPECT_TRUE(task().GetTodayIsSigned());
+}
