@@ -75,9 +75,18 @@ bool ClosesSomething(std::string_view path) {
                                                "claimbutton",     "btntap",      "buttonback",
                                                "buttonquitstart", "buttonuse",   "buttonnotnow",
                                                "buttoncontinue",  "buttonno"};  // In lower case.
+  // The wheel's one button spins, stops and then claims; elsewhere a "mainButton" buys a theme.
+  static constexpr std::pair<std::string_view, std::string_view> kGoOnWithin[] = {
+      {"spindialog/", "mainbutton"}};
   const size_t slash = path.rfind('/');
   const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   const std::string lower = engine::ToLower(name);
+  const std::string lowerPath = engine::ToLower(std::string(path));
+  if (std::ranges::any_of(kGoOnWithin, [&](const auto& within) {
+        return lower == within.second && lowerPath.find(within.first) != std::string::npos;
+      })) {
+    return true;
+  }
   // A picture inside a button reaches it too, but "chest_closed" is a picture of a chest, not a
   // way out: only buttons and the closers' own icons count. A mask is a way out only as a button
   // ("buttonMask"): "imageClaimMask" merely dims what lies behind the prize.
@@ -446,6 +455,8 @@ TEST(MonkeyWaysOut, TellsButtonsThatLeaveFromPicturesAndDimming) {
       {"Canvas/DailySignDialog/buttonPanel/doneButtonNew", true},
       {"Canvas/DailySignDialog/buttonPanel/videoButtonNew", false},
       {"Canvas/GuideSuitDialog/panel/paper/actions/buttons/buttonNo", true},
+      {"Canvas/InGameSpinDialog/imageBonusContainer/mainButton", true},
+      {"Canvas/BagDialog/pages/themes/cell3/mainButton", false},
       {"Canvas/HomeDialog/rtMainButton/tiles/buttonStarChest/face/chest_closed", false},
   };
   for (const auto& [path, leaves] : cases) EXPECT_EQ(ClosesSomething(path), leaves) << path;
