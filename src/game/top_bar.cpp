@@ -19,6 +19,22 @@ void TopBar::Start() {
   events.Register(UICommonMessage::RefreshExp, this, &TopBar::OnRefreshEXP);
 }
 
+// A dialog that closes once its coins are in would stay open for good if the bar went first,
+// as when a new deal replaces the page while they fly: the bar's end reports every credit's.
+Action TopBar::Awaited(Action done) {
+  if (!done) return {};
+  const int credit = ++m_lastCredit;
+  m_awaited.emplace(credit, std::move(done));
+  return Guard([this, credit] {
+    auto waiting = m_awaited.extract(credit);
+    if (!waiting.empty()) waiting.mapped()();
+  });
+}
+
+void TopBar::OnDestroy() {
+  for (auto& [credit, done] : std::exchange(m_awaited, {})) done();
+}
+
 void TopBar::Slide(float y, Action arrived) {
   tween::MoveAnchoredY(*m_rtContainer, y, kSlideSeconds).OnComplete(std::move(arrived));
 }
@@ -41,7 +57,7 @@ void TopBar::OnRefreshCoins(int, const Korva::EventArgs& param) {
   if (param.size() < kParameters || !m_coinBar) return;
   const int coins = param.Get<int>(0);
   const Vec2 start = param.Get<Vec2>(1);
-  const Action done = param.Get<Action>(2);
+  const Action done = Awaited(param.Get<Action>(2));
   const bool showText = param.Get<bool>(3);
 
   if (coins <= 0) return m_coinBar->IncreaseCoinAnimated(coins, kCountSeconds, done);

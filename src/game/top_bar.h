@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/prelude.h"
 #include "framework/events/event_args.h"
 #include "game/win/exp_bar.h"
@@ -29,9 +31,14 @@ class TopBar : public Component {
 
  private:
   void Start() override;
+  void OnDestroy() override;
   void Slide(float y, Action arrived);
+  Action Awaited(Action done);
 
   int m_showCount = 0;
+  // The ends of credits still on their way, by the order they came in.
+  std::map<int, Action> m_awaited;
+  int m_lastCredit = 0;
 };
 
 // `bDialog` as for TopBar.

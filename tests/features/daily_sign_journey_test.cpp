@@ -219,3 +219,34 @@ TEST_F(DailySignJourney, TheChainsOfferTheBonusFromTheFifthWin) {
 }
 
 }  // namespace
+
+// A tap on x5 while it still grows in: the growth may not win over its shrink, or the Collect
+// button that takes its place stays hidden under it and the dialog cannot be left.
+TEST_F(DailySignJourney, FiveFoldTappedAsItAppearsLeavesCollectFree) {
+  PresetSigned(2, 1, "1,1,0,0,0,0,0");
+  LaunchToTable();
+  OpenSignIn();
+  WaitUntil([&] { return IsTappable("DailySignDialog/videoButtonNew"); }, 15);
+  Tap("DailySignDialog/videoButtonNew");
+  Wait(1);
+  EXPECT_FALSE(IsTappable("DailySignDialog/videoButtonNew"));
+  const int start = PrefInt("Player_coins");
+  TapWhenReady("DailySignDialog/doneButtonNew");
+  WaitUntilClosed("DailySignDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + 48 * 5);
+}
+
+// The dialog closes when its coins have flown in; a new deal that replaces the bar they fly to
+// may not leave it open, unseen, holding up what waits for it.
+TEST_F(DailySignJourney, ANewDealWhileTheCoinsFlyStillClosesTheDialog) {
+  PresetPref("Player_totalWinCount", 5);
+  Launch();
+  WaitUntilOpen("DailySignDialog", 20);
+  WaitForCeremony();
+  Tap("DailySignDialog/doneButtonNew");
+  TapWhenReady("buttonPlay", 1);
+  WaitUntilOpen("HomeDialog");
+  TapWhenReady("HomeDialog/buttonNewGame");
+  WaitUntilClosed("DailySignDialog", 5);
+  EXPECT_TRUE(task().GetTodayIsSigned());
+}

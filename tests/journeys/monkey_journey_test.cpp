@@ -1,8 +1,9 @@
 // A seeded monkey: random taps on what can be tapped now, on screen points and cards, drags between
-// cards and piles, the back key, leaving and returning, and jumps of days, often in the middle of
-// an animation. After every action no error may be logged and the balance may not go negative;
-// now and then it finds its way back to a table that takes a move, where every card lies once in
-// the model and its view lies where the model says.
+// cards and piles, the menu's doors, the back key, leaving and returning, and jumps of days, often
+// in the middle of an animation. After every action no error may be logged and the balance may
+// not go negative; now and then it finds its way back to a table that takes a move, where every
+// card lies once in the model, with the faces of the deal's suits, and its view lies where the
+// model says. Each seed ends with a line of how many actions ended on each screen.
 //
 // CI plays a few fixed seeds. A longer run chooses its own, seed by seed as separate tests:
 //   SPIDER_MONKEY_SEEDS=100-199 SPIDER_MONKEY_ACTIONS=2000 build/game-tests
@@ -13,6 +14,8 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <iostream>
+#include <map>
 #include <random>
 
 #include "cardgame/spider/rules/move_candidates.h"
@@ -56,19 +59,37 @@ int ActionsPerSeed() {
 }
 
 constexpr std::string_view kGuidedPrefix = "Canvas/GuideDialog/";
+constexpr std::string_view kTablePrefix = "SpiderTable";
+
+const std::vector<std::string> kMenuDoors = {
+    "buttonNewGame",   "buttonRestart",    "buttonBag",        "buttonCoinShop",
+    "buttonTrophy",    "buttonStatistics", "buttonDailyGoals", "buttonChallenge",
+    "buttonDailySign", "buttonLuckySpin",  "buttonFlipCard",   "buttonStarChest",
+    "buttonSale",      "buttonRemoveAds",  "buttonMore",       "buttonClose"};
 
 // Buttons that take a screen away rather than into something further.
 bool ClosesSomething(std::string_view path) {
   static constexpr std::string_view kClosers[] = {"close", "cancel", "mask", "done", "skip"};
-  static constexpr std::string_view kButtonWords[] = {"button", "btn", "mask"};
-  static constexpr std::string_view kGoOn[] = {
-      "buttonok",   "buttonstart",     "buttonclaim", "btntap",      "buttoncontinue",
-      "buttonback", "buttonquitstart", "buttonuse",   "buttonnotnow"};  // In lower case.
+  static constexpr std::string_view kButtonWords[] = {"button", "btn"};
+  static constexpr std::string_view kGoOn[] = {"buttonok",        "buttonstart", "buttonclaim",
+                                               "claimbutton",     "btntap",      "buttonback",
+                                               "buttonquitstart", "buttonuse",   "buttonnotnow",
+                                               "buttoncontinue",  "buttonno"};  // In lower case.
+  // The wheel's one button spins, stops and then claims; elsewhere a "mainButton" buys a theme.
+  static constexpr std::pair<std::string_view, std::string_view> kGoOnWithin[] = {
+      {"spindialog/", "mainbutton"}};
   const size_t slash = path.rfind('/');
   const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   const std::string lower = engine::ToLower(name);
+  const std::string lowerPath = engine::ToLower(std::string(path));
+  if (std::ranges::any_of(kGoOnWithin, [&](const auto& within) {
+        return lower == within.second && lowerPath.find(within.first) != std::string::npos;
+      })) {
+    return true;
+  }
   // A picture inside a button reaches it too, but "chest_closed" is a picture of a chest, not a
-  // way out: only buttons, masks and the closers' own icons count.
+  // way out: only buttons and the closers' own icons count. A mask is a way out only as a button
+  // ("buttonMask"): "imageClaimMask" merely dims what lies behind the prize.
   const bool isButtonLike =
       std::ranges::any_of(kButtonWords,
                           [&](auto word) { return lower.find(word) != std::string::npos; }) ||
@@ -148,26 +169,50 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
     return fmt::format("{},{}", Below(int(screen.x)), Below(int(screen.y)));
   }
 
+  // Half the time only what lies off the table, or the cards' many parts would drown the
+  // buttons of the bars and dialogs.
+  void TapSomethingTappable() {
+    std::vector<drive::VisibleObject> objects = Tappable();
+    if (Below(2) == 0) {
+      std::vector<drive::VisibleObject> offTable = objects;
+      std::erase_if(offTable, [](const auto& object) {
+        return object.path.starts_with(kTablePrefix) || object.path == "Canvas";
+      });
+      if (!offTable.empty()) objects = std::move(offTable);
+    }
+    if (objects.empty()) return Try("wait (nothing to tap)", [](auto& game) { game.Wait(0.2); });
+    const std::string path = AnyOf(objects).path;
+    Try("tap " + path, [&](auto& game) { game.Tap(path); });
+  }
+
+  // The menu's doors lead to the daily features, which random taps find only now and then.
+  void OpenSomethingFromTheMenu() {
+    if (!HasQuit() && IsOpen("HomeDialog")) {
+      const std::string door = fmt::format("HomeDialog/{}", AnyOf(kMenuDoors));
+      return Try("tap " + door, [&](auto& game) { game.Tap(door); });
+    }
+    Try("tap buttonPlay", [](auto& game) { game.Tap("buttonPlay"); });
+  }
+
   void DoRandomAction() {
     const int roll = Below(100);
-    if (roll < 40) {
-      const auto objects = Tappable();
-      if (objects.empty()) return Try("wait (nothing to tap)", [](auto& game) { game.Wait(0.2); });
-      const std::string path = AnyOf(objects).path;
-      Try("tap " + path, [&](auto& game) { game.Tap(path); });
-    } else if (roll < 52) {
+    if (roll < 36) {
+      TapSomethingTappable();
+    } else if (roll < 46) {
       const std::string point = AnyPoint();
       Try("tap " + point, [&](auto& game) { game.Tap(point); });
-    } else if (roll < 62) {
+    } else if (roll < 54) {
       const std::string card = AnyCard();
       Try("tap " + card, [&](auto& game) { game.Tap(card); });
-    } else if (roll < 80) {
+    } else if (roll < 70) {
       const std::string from = AnyCard();
       const std::string to = AnyPileOrCard();
       Try(fmt::format("drag {} {}", from, to), [&](auto& game) { game.Drag(from, to); });
-    } else if (roll < 88) {
+    } else if (roll < 80) {
+      OpenSomethingFromTheMenu();
+    } else if (roll < 87) {
       Try("back", [](auto& game) { game.Back(); });
-    } else if (roll < 95) {
+    } else if (roll < 94) {
       const double seconds = Between(0.5, 300);
       Try(fmt::format("away {:.1f}", seconds), [&](auto& game) { game.Away(seconds); });
     } else {
@@ -211,6 +256,36 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
     return round && table && table->gameRound().Get() == round && !table->IsAnimating();
   }
 
+  // Two packs, each of four runs of thirteen that take the mode's suits in turn (three suits
+  // give spades twice a pack): the faces on the table must be those of the round's mode, also
+  // after a deal was resumed or restarted.
+  void ExpectTheModesFaces() {
+    using CardGame::Card;
+    constexpr int kRuns = CardGame::Spider::kCardCount / Card::kValueCount;
+    constexpr int kRunsPerPack = Card::kFaceCount / Card::kValueCount;
+    const int suits = CardGame::Spider::SuitCount(playing()->gameMode());
+    std::array<int, Card::kSuitCount> expected{};
+    for (int run = 0; run < kRuns; ++run) {
+      expected.at(run % kRunsPerPack % suits) += Card::kValueCount;
+    }
+    std::array<int, Card::kSuitCount> bySuit{};
+    std::array<int, Card::kValueCount> byValue{};
+    for (const Card& card : playing()->table().cards) {
+      ++bySuit.at(static_cast<size_t>(card.suit));
+      ++byValue.at(static_cast<size_t>(card.value));
+    }
+    if (bySuit != expected) {
+      ADD_FAILURE() << "the suits do not fit a deal of " << suits
+                    << " suits: " << engine::Join(bySuit, ", ") << '\n'
+                    << History();
+    }
+    if (std::ranges::count(byValue, kRuns) != Card::kValueCount) {
+      ADD_FAILURE() << "a value is not there " << kRuns << " times: " << engine::Join(byValue, ", ")
+                    << '\n'
+                    << History();
+    }
+  }
+
   // Every card once in the model, and each view in the pile that the model puts it in.
   void ExpectEveryCardInPlace() {
     auto& table = *GameMgr::S()->playingTableUI;
@@ -219,6 +294,7 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
     } catch (const std::exception& problem) {
       ADD_FAILURE() << "the model: " << problem.what() << '\n' << History();
     }
+    ExpectTheModesFaces();
     std::vector<int> shown(CardGame::Spider::kCardCount);
     for (const CardGame::PileUI* pile : table.RestingPiles()) {
       if (!pile->pileInfo) continue;
@@ -288,6 +364,7 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
         if (!TableIsReady()) continue;
         ExpectEveryCardInPlace();
         ExpectTheTableTakesAMove();
+        ++m_returns;
         return;
       }
       std::vector<drive::VisibleObject> closers = Tappable();
@@ -314,13 +391,30 @@ class MonkeyJourney : public GameTest, public testing::WithParamInterface<int> {
     }
     std::vector<std::string> tappable;
     for (const drive::VisibleObject& object : Tappable()) {
-      if (!object.path.starts_with("SpiderTable")) tappable.push_back(object.path);
+      if (!object.path.starts_with(kTablePrefix)) tappable.push_back(object.path);
     }
     ADD_FAILURE() << "no way back to the table (open: " << engine::Join(OpenElements(), ", ")
                   << ")\ntappable: " << engine::Join(tappable, ", ") << '\n'
                   << History();
   }
 
+  // How many actions ended with each screen open, and how many returns to the table were made:
+  // a run shows how far into the game the monkey got.
+  void CountWhatIsOpen() {
+    if (HasQuit()) return;
+    for (const std::string& name : OpenElements()) ++m_openAfter[name];
+  }
+  std::string Reach() const {
+    std::string text =
+        fmt::format("monkey seed {}: {} actions, {} returns to the table; open after:", GetParam(),
+                    m_actionIndex, m_returns);
+    for (const auto& [name, actions] : m_openAfter) text += fmt::format(" {} {},", name, actions);
+    text.pop_back();
+    return text;
+  }
+
+  std::map<std::string, int> m_openAfter;
+  int m_returns = 0;
   std::mt19937 m_random;
   std::deque<std::string> m_recent;
   std::string m_lastAction;
@@ -338,14 +432,34 @@ TEST_P(MonkeyJourney, KeepsTheGameWhole) {
     DoRandomAction();
     WaitAWhile();
     ExpectNothingWrong();
+    CountWhatIsOpen();
     if (--nextReturn < 0) {
       ReturnToTheTable();
       nextReturn = untilReturn(m_random);
     }
   }
   if (!HasFailure()) ReturnToTheTable();
+  std::cout << Reach() << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney, testing::ValuesIn(Seeds()));
+
+// A way out that the monkey misses holds it on a screen a player leaves at once; one it takes
+// wrongly taps for ever on something that only dims or shows a picture.
+TEST(MonkeyWaysOut, TellsButtonsThatLeaveFromPicturesAndDimming) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"Canvas/FlipCardDialog/claimButton", true},
+      {"Canvas/FlipCardDialog/closeButton/face/close", true},
+      {"Canvas/FlipCardDialog/imageClaimMask", false},
+      {"Canvas/HomeDialog/buttonMask", true},
+      {"Canvas/DailySignDialog/buttonPanel/doneButtonNew", true},
+      {"Canvas/DailySignDialog/buttonPanel/videoButtonNew", false},
+      {"Canvas/GuideSuitDialog/panel/paper/actions/buttons/buttonNo", true},
+      {"Canvas/InGameSpinDialog/imageBonusContainer/mainButton", true},
+      {"Canvas/BagDialog/pages/themes/cell3/mainButton", false},
+      {"Canvas/HomeDialog/rtMainButton/tiles/buttonStarChest/face/chest_closed", false},
+  };
+  for (const auto& [path, leaves] : cases) EXPECT_EQ(ClosesSomething(path), leaves) << path;
+}
 
 }  // namespace

@@ -322,6 +322,11 @@ void DailySignDialog::videoDismiss(bool result, AdType) {
     Object& done = doneButtonNew->object();
     Object& video = videoButtonNew->object();
     done.SetActive(true);
+    // Tapped while they still grow in, their growth would undo the swap: x5 would end on top of
+    // Collect and hide the dialog's only way on.
+    tween::Kill(video);
+    tween::Kill(done);
+    done.SetScale(1);
     tween::Scale(video, 0, kSwapSeconds);
     if (m_bAdGuide) {
       tween::Move(done, video.WorldPosition(), kSwapSeconds);
