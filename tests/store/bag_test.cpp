@@ -5,6 +5,7 @@
 #include "store/cardface/card_face_table_view.h"
 #include "store/themes/theme.h"
 #include "store_game_test.h"
+#include "ui/ui_mgr.h"
 
 namespace {
 
@@ -48,6 +49,20 @@ TEST_F(BagTest, TheHomeBagShowsEveryPageAndSelectsWhatIsTapped) {
     ShowPage("BagDialog", page);
     Shot(name);
   }
+}
+
+// Both the bag's coin bar and the top bar count a credit; the one who asked hears of its end once.
+TEST_F(BagTest, CoinsCountedWhileTheBagIsOpenReportTheirEndOnce) {
+  Launch();
+  OpenBag();
+  int ends = 0;
+  DataMgr::S().player().SetCoins(DataMgr::S().player().coins() + 40);
+  UIMgr::S().AddCoins(
+      40, {0, 0}, [&ends] { ++ends; }, false);
+  Wait(4);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(TextOf("BagDialog/rtContainerCoins/textCoins"),
+            std::to_string(DataMgr::S().player().coins()));
 }
 
 TEST_F(BagTest, TheFirstLockedWinAnimationIsBoughtWhenTheCoinsSuffice) {

@@ -16,9 +16,13 @@ void CoinBar::Start() {
   }
 }
 
+// Only counts: the top bar, which hears the same credit, reports its end to whoever asked, so
+// that nothing the end starts runs twice.
 void CoinBar::OnRefreshCoins(int, const Korva::EventArgs& args) {
   constexpr float kCountSeconds = 0.3f;
-  IncreaseCoinAnimated(args.Get<int>(0), kCountSeconds, args.Get<Action>(2));
+  constexpr size_t kParameters = 4;
+  if (args.size() < kParameters) return;
+  IncreaseCoinAnimated(args.Get<int>(0), kCountSeconds, {});
 }
 
 void CoinBar::OnEnable() { ShowCoin(DataMgr::S().player().coins()); }
