@@ -236,7 +236,7 @@ class MonthInTheLife : public TableJourney {
     Fail("the sandbox showed no interstitial: " + shown, where);
   }
 
-  void ClaimStarChest() {
+  void ClaimStarChest() override {
     WaitUntil([&] { return IsTappable("StarChest/buttonClaim"); }, 20);
     int coins = 0;
     for (const std::string& text : TextsIn("StarChest")) {
@@ -249,10 +249,10 @@ class MonthInTheLife : public TableJourney {
     ++m_chestsOpened;
   }
 
-  void CollectGoalChests() {
-    while (true) {
+  int CollectGoalChests() override {
+    for (int chests = 0;; ++chests) {
       WaitUntil([&] { return IsOpen("DailyGoalRewardDialog") || !IsOpen("DailyGoalDialog"); }, 20);
-      if (!IsOpen("DailyGoalRewardDialog")) return;
+      if (!IsOpen("DailyGoalRewardDialog")) return chests;
       WaitUntil([&] { return IsTappable("DailyGoalRewardDialog/buttonDone"); }, 15);
       Earn("goal chest", NumberIn(TextOf("DailyGoalRewardDialog/textPicReward")));
       ++m_goalsClaimed;
@@ -320,20 +320,7 @@ class MonthInTheLife : public TableJourney {
     Earn("win", kWinCoins);
     // Every third win copies the progress to the device's cloud, its coins with it.
     if (m_wins % 3 == 0) NoteBackup();
-    while (true) {
-      WaitUntil([&] { return AtAWinScreen(); }, 40);
-      if (IsOpen("LevelUpDialog")) {
-        CloseDialog("LevelUpDialog", "buttonDone");
-      } else if (IsOpen("InGameDailyChallengeDialog")) {
-        WaitUntilClosed("InGameDailyChallengeDialog", 20);
-      } else if (IsOpen("StarChest")) {
-        ClaimStarChest();
-      } else if (IsOpen("DailyGoalDialog")) {
-        CollectGoalChests();
-      } else {
-        break;
-      }
-    }
+    LeaveTheRewards();
     TakeTheResults(takeTheMultiple);
     Earn("top tier", (FullTopTiers() - fullTopTiersBefore) * BrainProgress::kTopTierReward);
     ToTheTable();

@@ -39,10 +39,11 @@ class TableJourney : public GameTest {
   // results.
   void LeaveTheRewards();
   bool AtAWinScreen();
-  // Claims the star chest that is open, and waits for its rewards to fly.
-  void ClaimStarChest();
+  // Claims the star chest that is open, and waits for its rewards to fly. A journey that counts
+  // the rewards takes them its own way.
+  virtual void ClaimStarChest();
   // Collects every chest that the goal dialog hands out, until it closes; gives their number.
-  int CollectGoalChests();
+  virtual int CollectGoalChests();
 
   // A button that appears before it may be pressed.
   bool IsInteractable(std::string_view path);
