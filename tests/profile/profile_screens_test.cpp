@@ -1,5 +1,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/toggle.h"
+#include "features/daily_challenge/task_daily_challenge.h"
+#include "platform/share/ny_share.h"
 #include "profile/player.h"
 #include "profile/settings.h"
 #include "profile/trophies/trophy_dialog.h"
@@ -78,6 +80,39 @@ TEST_F(ProfileScreensTest, ADeclinedSuitChangePutsTheTogglesBack) {
   WaitUntilClosed("InGameModeDialog");
   EXPECT_EQ(DataMgr::S().settings().suit(), 1);
   EXPECT_TRUE(isOn(1));
+}
+
+// A daily challenge is dealt with its day's suit count, which the settings may not change.
+TEST_F(ProfileScreensTest, TheSuitChoiceHidesWhileADailyChallengeIsPlayed) {
+  Launch();
+  const auto suitsShown = [&] {
+    TapWhenReady("buttonSetting");
+    WaitUntilOpen("SettingDialog");
+    Wait(2.5);
+    const bool shown = Exists("SettingDialog/goCardOption");
+    TapWhenReady("SettingDialog/buttonClose");
+    WaitUntilClosed("SettingDialog");
+    return shown;
+  };
+  EXPECT_TRUE(suitsShown());
+  ASSERT_TRUE(TaskDailyChallenge::S()->PlayChallengeOf(engine::MakeDay(2026, 3, 6)));
+  EXPECT_FALSE(suitsShown());
+}
+
+// Support can find the player's cloud copy by the device id that the mail carries.
+TEST_F(ProfileScreensTest, TheFeedbackMailCarriesTheCloudDeviceId) {
+  Launch();
+  WaitUntil([&] { return IsTappable("buttonSetting"); });
+  const std::string deviceId = Pref<std::string>("Task_10_CachedDeviceId").value_or("");
+  ASSERT_FALSE(deviceId.empty()) << "the backup asks the cloud for it at start";
+  Calls();
+  NyShare::Feedback2Mail();
+  Wait(0.5);
+  const auto mails = Calls("openUrl");
+  ASSERT_EQ(mails.size(), 1u);
+  const std::string url = std::get<std::string>(mails[0].args.at(0));
+  EXPECT_TRUE(url.starts_with("mailto:")) << url;
+  EXPECT_NE(url.find("%0A" + deviceId + "%0A"), std::string::npos) << url;
 }
 
 // The language line is titled in the device's language and names the game's in its own words.
