@@ -20,11 +20,9 @@ AdInfo& adInfo() { return DataMgr::S().adInfo(); }
 void MagicWandDialog::Show(bool isFailed, CloseCallback closeCallback) {
   // A price armed by an earlier offer whose wand never came must not be charged for this one.
   DataMgr::S().player().useCoinMagic = 0;
-  SFXMgr::S().Basic(BasicSound::OpenDialog);
-  UIMgr::S().OpenUIDialog(UIDialogName::MagicWandDialog, [&](Object& root) {
-    auto dialog = root.Get<MagicWandDialog>();
-    dialog->m_closeCallback = std::move(closeCallback);
-    dialog->m_isFailed = isFailed;
+  ShowDialog<MagicWandDialog>(UIDialogName::MagicWandDialog, [&](MagicWandDialog& dialog) {
+    dialog.m_closeCallback = std::move(closeCallback);
+    dialog.m_isFailed = isFailed;
   });
 }
 

@@ -79,5 +79,10 @@ template <class Behaviour, class Fill>
 void ShowDialog(UIDialogName uiName, Fill fill) {
   ShowDialog(uiName, [&](Object& root) { fill(*root.Get<Behaviour>()); });
 }
+// The same without the opening sound, for the dialogs that come by themselves.
+template <class Behaviour, class Fill>
+void OpenDialog(UIDialogName uiName, Fill fill) {
+  UIMgr::S().OpenUIDialog(uiName, [&](Object& root) { fill(*root.Get<Behaviour>()); });
+}
 // Closes with the closing sound.
 void DismissDialog(UIDialogName uiName);

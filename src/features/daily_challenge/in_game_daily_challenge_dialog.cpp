@@ -28,9 +28,9 @@ TaskDailyChallenge& task() { return *TaskDailyChallenge::S(); }
 }  // namespace
 
 void InGameDailyChallengeDialog::Show(Action callCall) {
-  UIMgr::S().OpenUIDialog(UIDialogName::InGameDailyChallengeDialog, [&](Object& root) {
-    root.Get<InGameDailyChallengeDialog>()->m_callCall = std::move(callCall);
-  });
+  OpenDialog<InGameDailyChallengeDialog>(
+      UIDialogName::InGameDailyChallengeDialog,
+      [&](InGameDailyChallengeDialog& dialog) { dialog.m_callCall = std::move(callCall); });
 }
 
 void InGameDailyChallengeDialog::Start() {

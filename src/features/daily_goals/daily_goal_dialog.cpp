@@ -144,8 +144,7 @@ void DailyGoalCell::DoCellClaimBonusAnimation(
 // The dialog.
 
 void DailyGoalDialog::Show(bool autoOpen, float delayTime, Action closeCallback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::DailyGoalDialog, [&](Object& root) {
-    auto& dialog = *root.Get<DailyGoalDialog>();
+  OpenDialog<DailyGoalDialog>(UIDialogName::DailyGoalDialog, [&](DailyGoalDialog& dialog) {
     if (autoOpen) dialog.m_autoOpen = true;
     dialog.m_showingDelayTime = delayTime;
     dialog.m_closeCallback = std::move(closeCallback);

@@ -40,14 +40,14 @@ void DailyGoalsChestBehaviour::Start() {
 }
 
 void DailyGoalRewardDialog::Show(int chestLevel, Action doneCallBack) {
-  UIMgr::S().OpenUIDialog(UIDialogName::DailyGoalRewardDialog, [&](Object& root) {
-    auto& dialog = *root.Get<DailyGoalRewardDialog>();
-    dialog.chestLevel = chestLevel;
-    // The chest starts in the same frame as the dialog, so it is told here.
-    dialog.m_goBonusBox->chestLevel = chestLevel;
-    dialog.m_goBonusBox->reward = GameDefines::S()->kDailyGoalBaseReward;
-    dialog.SetDoneCallBackData(std::move(doneCallBack));
-  });
+  OpenDialog<DailyGoalRewardDialog>(
+      UIDialogName::DailyGoalRewardDialog, [&](DailyGoalRewardDialog& dialog) {
+        dialog.chestLevel = chestLevel;
+        // The chest starts in the same frame as the dialog, so it is told here.
+        dialog.m_goBonusBox->chestLevel = chestLevel;
+        dialog.m_goBonusBox->reward = GameDefines::S()->kDailyGoalBaseReward;
+        dialog.SetDoneCallBackData(std::move(doneCallBack));
+      });
 }
 
 void DailyGoalRewardDialog::SetDoneCallBackData(Action doneCallBack) {

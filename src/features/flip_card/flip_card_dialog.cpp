@@ -118,8 +118,7 @@ std::array<int, 5> UIFlipCardDialog::PrizesFor(int claimedToday) {
 }
 
 void UIFlipCardDialog::Show(AdId adId, Action closeCallback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::FlipCardDialog, [&](Object& root) {
-    auto& dialog = *root.Get<UIFlipCardDialog>();
+  OpenDialog<UIFlipCardDialog>(UIDialogName::FlipCardDialog, [&](UIFlipCardDialog& dialog) {
     dialog.interstitialADID = adId;
     dialog.closeCallback = std::move(closeCallback);
   });

@@ -161,9 +161,9 @@ void StarChestDialog::OnClickUseIt() {
 // The claiming dialog.
 
 void StarChestClaimingDialog::Show(std::array<Ref<Object>, 3> rewards) {
-  UIMgr::S().OpenUIDialog(UIDialogName::StarChestClaimingDialog, [&](Object& root) {
-    root.Get<StarChestClaimingDialog>()->Claim(rewards);
-  });
+  OpenDialog<StarChestClaimingDialog>(
+      UIDialogName::StarChestClaimingDialog,
+      [&](StarChestClaimingDialog& dialog) { dialog.Claim(rewards); });
 }
 
 void StarChestClaimingDialog::Claim(std::array<Ref<Object>, 3> rewards) {

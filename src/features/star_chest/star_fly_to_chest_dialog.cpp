@@ -20,12 +20,12 @@ float Between(float low, float high) { return engine::Random::Shared().Range(low
 }  // namespace
 
 void StarFlyToChestDialog::Show(Action finishedCallback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::StarFlyToBoxDialog, [&](Object& root) {
-    auto& dialog = *root.Get<StarFlyToChestDialog>();
-    dialog.m_finishedCallback = std::move(finishedCallback);
-    if (ButtonStarChest* chest = ButtonStarChest::S())
-      dialog.m_vec3StarPos = chest->GetPositionOfStar();
-  });
+  OpenDialog<StarFlyToChestDialog>(UIDialogName::StarFlyToBoxDialog,
+                                   [&](StarFlyToChestDialog& dialog) {
+                                     dialog.m_finishedCallback = std::move(finishedCallback);
+                                     if (ButtonStarChest* chest = ButtonStarChest::S())
+                                       dialog.m_vec3StarPos = chest->GetPositionOfStar();
+                                   });
 }
 
 void StarFlyToChestDialog::Start() {

@@ -30,8 +30,8 @@ TaskStarChest& task() { return *TaskStarChest::S(); }
 }  // namespace
 
 void WinRewardDialog::Show(Action callback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::WinRewardDialog, [&](Object& root) {
-    root.Get<WinRewardDialog>()->m_pCloseCallBack = std::move(callback);
+  OpenDialog<WinRewardDialog>(UIDialogName::WinRewardDialog, [&](WinRewardDialog& dialog) {
+    dialog.m_pCloseCallBack = std::move(callback);
   });
 }
 

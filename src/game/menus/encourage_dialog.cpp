@@ -9,9 +9,8 @@ constexpr float kCheerDelay = 0.5f;
 }
 
 void EncourageDialog::Show(bool bIsFirst) {
-  UIMgr::S().OpenUIDialog(UIDialogName::EncourageDialog, [&](Object& root) {
-    root.Get<EncourageDialog>()->m_bIsFirst = bIsFirst;
-  });
+  OpenDialog<EncourageDialog>(UIDialogName::EncourageDialog,
+                              [&](EncourageDialog& dialog) { dialog.m_bIsFirst = bIsFirst; });
 }
 
 void EncourageDialog::Start() {

@@ -29,9 +29,7 @@ bool HasScreen(UIDialogName dialog) {
 }  // namespace
 
 void HomeDialog::Show(Action newDealCallback, Action restartCallback) {
-  SFXMgr::S().Basic(BasicSound::OpenDialog);
-  UIMgr::S().OpenUIDialog(UIDialogName::HomeDialog, [&](Object& root) {
-    HomeDialog& menu = *root.Get<HomeDialog>();
+  ShowDialog<HomeDialog>(UIDialogName::HomeDialog, [&](HomeDialog& menu) {
     menu.m_newDealCallback = std::move(newDealCallback);
     menu.m_restartCallback = std::move(restartCallback);
   });

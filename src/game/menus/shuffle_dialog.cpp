@@ -8,8 +8,8 @@
 #include "ui/ui_mgr.h"
 
 void ShuffleDialog::Show(Action usedCallback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::ShuffleDialog, [&](Object& root) {
-    root.Get<ShuffleDialog>()->m_usedCallback = std::move(usedCallback);
+  OpenDialog<ShuffleDialog>(UIDialogName::ShuffleDialog, [&](ShuffleDialog& dialog) {
+    dialog.m_usedCallback = std::move(usedCallback);
   });
 }
 

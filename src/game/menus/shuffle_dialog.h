@@ -3,8 +3,8 @@
 #include "ads/ad_types.h"
 #include "engine/prelude.h"
 
-// The offer of a shuffle: free the first time, then for a video or for coins. Nothing opens it
-// yet; it waits for a shuffle on the table.
+// The offer of a shuffle: free the first time, then for a video or for coins. No screen of the
+// game opens it.
 class ShuffleDialog : public Component {
  public:
   static constexpr int kPirce = 100;

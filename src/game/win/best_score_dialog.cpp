@@ -22,8 +22,8 @@ constexpr float kFadeOutSeconds = 0.3f;
 }  // namespace
 
 void BestScoreDialog::Show(Action showWinCallback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::BestScoreDialog, [&](Object& root) {
-    root.Get<BestScoreDialog>()->m_pShowWinCallback = std::move(showWinCallback);
+  OpenDialog<BestScoreDialog>(UIDialogName::BestScoreDialog, [&](BestScoreDialog& dialog) {
+    dialog.m_pShowWinCallback = std::move(showWinCallback);
   });
 }
 

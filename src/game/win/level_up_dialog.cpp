@@ -10,8 +10,7 @@ constexpr float kFanfareDelay = 0.35f;
 }
 
 void LevelUpDialog::Show(int from, int to, Action finishedCallback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::LevelUpDialog, [&](Object& root) {
-    LevelUpDialog& dialog = *root.Get<LevelUpDialog>();
+  OpenDialog<LevelUpDialog>(UIDialogName::LevelUpDialog, [&](LevelUpDialog& dialog) {
     dialog.m_fromLevel = from;
     dialog.m_toLevel = to;
     dialog.m_closeCallback = std::move(finishedCallback);

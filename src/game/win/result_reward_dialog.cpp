@@ -25,8 +25,8 @@ std::string Highlighted(int multiple, int size) {
 }  // namespace
 
 void ResultRewardDialog::Show(Action closeCallback) {
-  UIMgr::S().OpenUIDialog(UIDialogName::ResultRewardDialog, [&](Object& root) {
-    root.Get<ResultRewardDialog>()->m_closeCallback = std::move(closeCallback);
+  OpenDialog<ResultRewardDialog>(UIDialogName::ResultRewardDialog, [&](ResultRewardDialog& dialog) {
+    dialog.m_closeCallback = std::move(closeCallback);
   });
 }
 

@@ -63,13 +63,13 @@ void CardFaceAnimation::PlayKnockSound() { SFXMgr::S().Effect(EffectSound::Knock
 
 void CardFaceNewCommingPanel::Show(const CardGame::CardFaceTheme& cardFaceTheme, int cardNo,
                                    Vec2 pos, Action callBack) {
-  UIMgr::S().OpenUIDialog(UIDialogName::CardFaceNewCardCommingDialog, [&](Object& root) {
-    auto& panel = *root.Get<CardFaceNewCommingPanel>();
-    panel.cardFaceTheme = &cardFaceTheme;
-    panel.animationStartPosition = pos;
-    panel.cardNo = cardNo;
-    panel.finishedCallback = std::move(callBack);
-  });
+  OpenDialog<CardFaceNewCommingPanel>(UIDialogName::CardFaceNewCardCommingDialog,
+                                      [&](CardFaceNewCommingPanel& panel) {
+                                        panel.cardFaceTheme = &cardFaceTheme;
+                                        panel.animationStartPosition = pos;
+                                        panel.cardNo = cardNo;
+                                        panel.finishedCallback = std::move(callBack);
+                                      });
 }
 
 Vec2 CardFaceNewCommingPanel::GetBezierPosition(float t, const Bezier& p) {

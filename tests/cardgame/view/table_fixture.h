@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <tuple>
 
 #include "cardgame/data/data_mgr.h"
 #include "cardgame/themes/card_game_resources.h"
@@ -87,6 +91,22 @@ class TableTest : public EngineTest {
       ASSERT_EQ(status.faceUp, view.cardInfo->faceUp) << "card " << index;
       ASSERT_EQ(status.alphaDisable, right.alphaDisable) << "card " << index;
       ASSERT_EQ(movable, view.movable()) << "card " << index;
+    }
+  }
+
+  // An input, the events it raises in order, and the moves the round has counted after it.
+  using InputCase = std::tuple<std::string, Action, std::string, int>;
+  // Plays each case from the position that `setUp` lays out; the views must match the model after.
+  void ExpectEachInput(std::span<const InputCase> cases, const Action& setUp,
+                       const std::function<int()>& moves) {
+    for (const auto& [name, act, events, count] : cases) {
+      SCOPED_TRACE(name);
+      setUp();
+      act();
+      Settle();
+      EXPECT_EQ(TakeEvents(), events);
+      EXPECT_EQ(moves(), count);
+      ExpectViewsMatchModel();
     }
   }
 

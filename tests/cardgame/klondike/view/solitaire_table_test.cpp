@@ -50,7 +50,7 @@ TEST_F(SolitaireTableBehaviourTest, OpeningFoldsTheCardsAndDealsThemOneAfterAnot
 }
 
 TEST_F(SolitaireTableBehaviourTest, EachInputRaisesItsEventsInOrder) {
-  const std::tuple<std::string, Action, std::string, int> cases[] = {
+  const InputCase cases[] = {
       {"tap on a run", [&] { TapCard(S(7)); }, kMove, 1},
       {"drop", [&] { DragCard(S(7), TableauPile(2)); }, std::string("invalid, ") + kMove, 1},
       {"drop on a wrong pile", [&] { DragCard(S(7), TableauPile(3)); },
@@ -64,15 +64,8 @@ TEST_F(SolitaireTableBehaviourTest, EachInputRaisesItsEventsInOrder) {
       {"nothing to undo", [&] { m_table->Undo(); }, "", 0},
       {"shuffle", [&] { m_table->Shuffle(); }, "moved, -Shuffle", 1},
   };
-  for (const auto& [name, act, events, moves] : cases) {
-    SCOPED_TRACE(name);
-    ShowOpenPosition();
-    act();
-    Settle();
-    EXPECT_EQ(TakeEvents(), events);
-    EXPECT_EQ(m_round->moves(), moves);
-    ExpectViewsMatchModel();
-  }
+  ExpectEachInput(
+      cases, [&] { ShowOpenPosition(); }, [&] { return m_round->moves(); });
 }
 
 TEST_F(SolitaireTableBehaviourTest, DraggedRunFollowsTheFingerAndDropsOnTheNearerPile) {

@@ -51,7 +51,7 @@ TEST_F(SpiderPlayTest, OpeningDealsRowByRowAndResumingJustLaysOut) {
 
 TEST_F(SpiderPlayTest, EachActionRaisesItsEventsInOrder) {
   const std::string snapBack = std::string("invalid, ") + kMove;
-  const std::tuple<std::string, Action, std::string, int> cases[] = {
+  const InputCase cases[] = {
       {"tap", [&] { TapCard(4); }, kMove, 1},
       {"drop", [&] { DragCard(4, 2); }, snapBack, 1},
       {"drop on a wrong pile", [&] { DragCard(4, 4); }, snapBack, 0},
@@ -63,15 +63,8 @@ TEST_F(SpiderPlayTest, EachActionRaisesItsEventsInOrder) {
        2},
       {"nothing to undo", [&] { m_table->Undo(); }, "", 0},
   };
-  for (const auto& [name, act, events, moves] : cases) {
-    SCOPED_TRACE(name);
-    ShowOpenPosition();
-    act();
-    Settle();
-    EXPECT_EQ(TakeEvents(), events);
-    EXPECT_EQ(m_round->moves(), moves);
-    ExpectViewsMatchModel();
-  }
+  ExpectEachInput(
+      cases, [&] { ShowOpenPosition(); }, [&] { return m_round->moves(); });
 }
 
 TEST_F(SpiderPlayTest, MovesFollowTheSpeedSetting) {
