@@ -19,6 +19,7 @@ constexpr float kLipOffset = 4;
 constexpr float kSidePadding = 28;
 constexpr float kMarkSize = 60;
 constexpr float kPriceWidth = 130;
+constexpr char kVideoMark[] = "video";
 
 std::string ColorName(ButtonStyle style) {
   constexpr const char* kNames[] = {"green", "blue", "gold", "red"};
@@ -57,7 +58,7 @@ void AddContents(Object& face, const ButtonOptions& options) {
   const float markWidth = kMarkSize + space::Tight;
   float labelWidth = room.x;
 
-  if (options.video) Picture(row, "video", {.size = mark});
+  if (options.video) Picture(row, kVideoMark, {.size = mark});
   if (!options.icon.empty()) Icon(row, options.icon, {.size = mark});
   if (options.video || !options.icon.empty()) labelWidth -= markWidth;
   if (options.price) labelWidth -= markWidth + kPriceWidth;
@@ -92,6 +93,10 @@ Text& LabelOf(const engine::Button& button) { return *FaceOf(button).GetInChildr
 
 Text& PriceOf(const engine::Button& button) {
   return *FaceOf(button).FindDescendant("textPrice")->Get<Text>();
+}
+
+Ref<Object> VideoMarkOf(const engine::Button& button) {
+  return FaceOf(button).Find(std::string("row/") + kVideoMark);
 }
 
 engine::Button& BareButton(Object& parent, std::string name, const Place& place) {

@@ -25,6 +25,8 @@ struct ButtonOptions {
 engine::Button& Button(Object& parent, std::string name, const ButtonOptions& options);
 Text& LabelOf(const engine::Button& button);
 Text& PriceOf(const engine::Button& button);
+// The mark that `video` put before the label; null on a button without one.
+Ref<Object> VideoMarkOf(const engine::Button& button);
 
 struct IconButtonOptions {
   Vec2 at;
