@@ -7,12 +7,11 @@ namespace {
 namespace color = kit::color;
 namespace space = kit::space;
 
-// "No ads" beside a coin and the bundle's coins.
+// "No ads" beside a coin and the bundle's coins, whose text brings its own "+".
 Text& AddPromise(Object& parent, Vec2 at, float fontSize) {
   Object& row = kit::Row(parent, "promise", {.at = at, .size = {760, 80}, .spacing = space::Tight});
   kit::Picture(row, "no_ads", {.size = {72, 72}});
   kit::Label(row, "textNoAds", {.size = {180, 72}, .term = "No Ads", .fontSize = fontSize});
-  kit::Label(row, "textPlus", {.size = {40, 72}, .text = "+", .fontSize = fontSize});
   kit::Picture(row, "coin", {.size = {72, 72}});
   return kit::Label(
       row, "coinNumText",

@@ -37,5 +37,6 @@ DialogParts Dialog(Object& parent, const DialogOptions& options);
 
 // The red title band alone. Returns its text, named "textTitle"; the band is that text's parent.
 Text& Ribbon(Object& parent, const std::string& term, const Place& place);
+Object& RibbonOf(const Text& title);
 
 }  // namespace kit
