@@ -71,6 +71,7 @@ TEST_F(DailySignJourney, EachFiveFoldButtonShowsOneVideoMarkUnlessItIsFree) {
     OpenSignIn();
     WaitForCeremony();
     WaitUntil([&] { return IsTappable("DailySignDialog/videoButtonNew"); }, 5);
+    Wait(0.5);  // Until the buttons have grown in.
     Shot("daily_sign_ceremony_" + name);
     EXPECT_EQ(VideoMarksShown("DailySignDialog/videoButtonNew"), guided ? 0 : 1);
     Tap("DailySignDialog/doneButtonNew");

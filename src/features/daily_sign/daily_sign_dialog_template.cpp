@@ -73,7 +73,7 @@ engine::Button& AddTwoFacedButton(Object& parent, std::string name, std::string 
   Object& face = kit::FaceOf(button);
   auto& faces = button.object().Add<ButtonPrefab>();
   Object& green = kit::Box(face, "Green", {.size = kButton});
-  kit::Picture(green, "button_green", {.size = kButton});
+  kit::Plate(green, kit::Primary, kButton.y);
   kit::Label(green, "label",
              {.size = kButton - Vec2{40, 20},
               .term = term,
@@ -81,7 +81,7 @@ engine::Button& AddTwoFacedButton(Object& parent, std::string name, std::string 
               .color = color::White,
               .lettering = kit::Lettering::Raised});
   Object& blue = kit::Box(face, "Blue", {.size = kButton});
-  kit::Picture(blue, "button_blue", {.size = kButton});
+  kit::Plate(blue, kit::Secondary, kButton.y);
   kit::Label(blue, "label",
              {.size = kButton - Vec2{40, 20},
               .term = term,
@@ -114,17 +114,18 @@ Object& BuildDailySignDialog(Object& parent) {
   dialog.m_buttonClose = frame.close;
   dialog.m_spriteCoin = kit::PictureSprite("coins_small");
 
-  Object& days = kit::Box(frame.body, "transToolsImagePanel",
-                          {.at = {0, -10}, .size = kDaysSize, .anchor = anchor::Top});
-  for (int day = 1; day <= 7; ++day) AddDayPanel(days, dialog, day);
-  dialog.transToolsImagePanel = days;
-
+  // Before the days, so that today's falling note passes over it.
   dialog.m_textNextRefreshTime = kit::Label(frame.body, "textNextRefreshTime",
                                             {.at = {0, -10 - kDaysSize.y - space::Gap},
                                              .size = {824, 50},
                                              .anchor = anchor::Top,
                                              .fontSize = kit::font::Small,
                                              .color = color::SoftInk});
+
+  Object& days = kit::Box(frame.body, "transToolsImagePanel",
+                          {.at = {0, -10}, .size = kDaysSize, .anchor = anchor::Top});
+  for (int day = 1; day <= 7; ++day) AddDayPanel(days, dialog, day);
+  dialog.transToolsImagePanel = days;
 
   Object& mask = kit::Fill(frame.root, "imageClaimMask");
   dialog.m_imageClaimMask = mask.Add<Image>();

@@ -33,10 +33,8 @@ void FadeWhenDisabled(engine::Button& button) {
 }
 
 void AddPlate(engine::Button& button, const ButtonOptions& options) {
-  const Sprite lit = PictureSprite("button_" + ColorName(options.style));
-  auto& plate = FaceOf(button).Add<Image>(lit);
-  plate.SetSlices({.left = kButtonEnd, .right = kButtonEnd}, options.size.y / space::ButtonHeight);
-  button.onInteractableChanged.Add(&plate, [&plate, lit](bool interactable) {
+  Image& plate = Plate(FaceOf(button), options.style, options.size.y);
+  button.onInteractableChanged.Add(&plate, [&plate, lit = plate.GetSprite()](bool interactable) {
     plate.SetSprite(interactable ? lit : PictureSprite("button_grey"));
   });
 }
@@ -76,6 +74,12 @@ void AddContents(Object& face, const ButtonOptions& options) {
 }
 
 }  // namespace
+
+Image& Plate(Object& object, ButtonStyle style, float height) {
+  auto& plate = object.Add<Image>(PictureSprite("button_" + ColorName(style)));
+  plate.SetSlices({.left = kButtonEnd, .right = kButtonEnd}, height / space::ButtonHeight);
+  return plate;
+}
 
 Object& AddFace(engine::Button& button) {
   Object& face = Fill(button.object(), "face");

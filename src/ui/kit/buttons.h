@@ -38,6 +38,10 @@ struct IconButtonOptions {
 engine::Button& IconButton(Object& parent, std::string name, const IconButtonOptions& options);
 engine::Button& CloseButton(Object& parent, std::string name, const Place& place);
 
+// The stretched plate of a button of that style and height, put on `object`: for a button that
+// builds its own faces.
+Image& Plate(Object& object, ButtonStyle style, float height);
+
 // A button with no look of its own: build one in FaceOf(button).
 engine::Button& BareButton(Object& parent, std::string name, const Place& place);
 Object& FaceOf(const engine::Button& button);
