@@ -9,6 +9,7 @@ namespace color = kit::color;
 namespace space = kit::space;
 
 constexpr Vec2 kDay{190, 250};
+constexpr Vec2 kButton{380, space::ButtonHeight};
 constexpr Vec2 kDaySpacing{20, 20};
 constexpr int kDayColumns = 4;
 constexpr Vec2 kDaysSize{kDayColumns * kDay.x + (kDayColumns - 1) * kDaySpacing.x,
@@ -22,7 +23,6 @@ Vec2 DayCellAt(int day) {
   return {-kDaysSize.x / 2 + kDay.x / 2 + static_cast<float>(column) * (kDay.x + kDaySpacing.x),
           kDaysSize.y / 2 - kDay.y / 2 - static_cast<float>(row) * (kDay.y + kDaySpacing.y)};
 }
-constexpr Vec2 kButton{380, space::ButtonHeight};
 
 // Content first (its third child holds the reward text first), then the open and the closed note.
 void AddDayPanel(Object& parent, DailySignDialog& dialog, int day) {

@@ -123,8 +123,8 @@ Object& BuildSpin(Object& parent, Type type) {
                                         .video = true});
     dialog.m_goVideoIcon = kit::VideoMarkOf(*dialog.m_mainButton);
     dialog.m_goVideoIcon->SetName("goVideoIcon");
-    dialog.m_sprShuzi2 = kit::PictureSprite("features/prize_double");
     dialog.m_goVideoIcon->SetActive(false);
+    dialog.m_sprShuzi2 = kit::PictureSprite("features/prize_double");
   }
   dialog.m_closeButton = kit::CloseButton(
       root, "closeButton", {.at = {-40, -160}, .size = {120, 120}, .anchor = anchor::TopRight});
