@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include "engine/text/localization.h"
+#include "engine/ui/draw_order.h"
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/daily_sign/task_daily_sign.h"
 #include "features/feature_journey.h"
 #include "framework/utils.h"
+#include "ui/kit/pictures.h"
 
 namespace {
 
@@ -12,6 +15,8 @@ using namespace std::chrono;
 constexpr char kDay[] = "Task_4_DailyAwardDay";
 constexpr char kList[] = "Task_4_DailyAwardMultipleList";
 constexpr char kTime[] = "Task_4_DailyAwardTime";
+// Seconds after the dialog opens when today's note is flipping over and falling.
+constexpr double kDailySignFlipMoment = 2.3;
 
 class DailySignJourney : public FeatureJourney {
  protected:
@@ -33,7 +38,76 @@ class DailySignJourney : public FeatureJourney {
   void WaitForCeremony() {
     WaitUntil([&] { return IsTappable("DailySignDialog/doneButtonNew"); }, 15);
   }
+  // The video pictures that show on a button, whatever their names.
+  int VideoMarksShown(std::string_view button) {
+    int shown = 0;
+    for (const Ref<Image>& image : ObjectAt(button).GetAllInChildren<Image>()) {
+      shown += image->object().IsActiveInHierarchy() &&
+               image->GetSprite() == kit::PictureSprite("video");
+    }
+    return shown;
+  }
+  // Places in the drawing order of what is drawn of a day's panel, bottom first.
+  static std::vector<int> DrawnPlacesOf(int day) {
+    const Object& panel = *Scene::Find("ToolPanel" + std::to_string(day));
+    std::vector<int> places;
+    const std::vector<engine::DrawItem> items = engine::DrawOrder();
+    for (int i = 0; i < std::ssize(items); ++i) {
+      if (items[i].object->IsWithin(panel)) places.push_back(i);
+    }
+    return places;
+  }
 };
+
+// The five-fold buttons show one video mark each, and none while the five-fold is the free,
+// guided one: a free reward may not look as if it cost a video.
+TEST_F(DailySignJourney, EachFiveFoldButtonShowsOneVideoMarkUnlessItIsFree) {
+  for (const bool guided : {true, false}) {
+    SCOPED_TRACE(guided ? "guided" : "after the guide");
+    const std::string name = guided ? "guided" : "video";
+    PresetSigned(2, 1, "1,1,0,0,0,0,0");
+    LaunchToTable();
+    task().SetFirstVideo(guided);
+    OpenSignIn();
+    WaitForCeremony();
+    WaitUntil([&] { return IsTappable("DailySignDialog/videoButtonNew"); }, 5);
+    Wait(0.5);  // Until the buttons have grown in.
+    Shot("daily_sign_ceremony_" + name);
+    EXPECT_EQ(VideoMarksShown("DailySignDialog/videoButtonNew"), guided ? 0 : 1);
+    Tap("DailySignDialog/doneButtonNew");
+    WaitUntilClosed("DailySignDialog");
+
+    // Opened again on the day taken plainly: the other five-fold button.
+    Wait(2);
+    OpenSignIn();
+    WaitUntil([&] { return IsTappable("DailySignDialog/videoButton"); }, 5);
+    Shot("daily_sign_taken_" + name);
+    EXPECT_EQ(VideoMarksShown("DailySignDialog/videoButton"), guided ? 0 : 1);
+    Quit();
+  }
+}
+
+// Today's note flips and falls over the later days, so its panel draws in front of theirs.
+TEST_F(DailySignJourney, TodaysPanelDrawsInFrontOfTheOtherDaysDuringTheCeremony) {
+  for (const int today : {3, 1}) {
+    SCOPED_TRACE(today);
+    PresetSigned(today - 1, 1, "1,1,0,0,0,0,0");
+    LaunchToTable();
+    ASSERT_EQ(task().GetCurrentSignedDay(), today);
+    OpenSignIn();
+    Wait(kDailySignFlipMoment);
+    Shot("daily_sign_flip_day" + std::to_string(today));
+    const std::vector<int> front = DrawnPlacesOf(today);
+    ASSERT_FALSE(front.empty());
+    for (int day = 1; day <= TaskDailySign::kStreakDays; ++day) {
+      if (day == today) continue;
+      const std::vector<int> other = DrawnPlacesOf(day);
+      ASSERT_FALSE(other.empty());
+      EXPECT_LT(other.back(), front.front()) << "day " << day << " draws over today's";
+    }
+    Quit();
+  }
+}
 
 TEST_F(DailySignJourney, TodaysBonusPaysOnceAndTheFreeFiveFoldTopsItUp) {
   PresetSigned(2, 1, "1,1,0,0,0,0,0");
@@ -199,6 +273,38 @@ TEST(DailySignReminder, MovesTheReminderIntoTheDay) {
     EXPECT_EQ(safe.hour, window.safeHour) << window.hour;
     EXPECT_EQ(safe.minute, window.safeMinute) << window.hour;
     EXPECT_EQ(safe.day, 7);
+  }
+}
+
+// The reminder names the streak's days so far, which may be none: a player who never signed in,
+// or whose streak broke, hears of day 0 too.
+TEST_F(DailySignJourney, TheSignInReminderReadsWellOnEveryDayOfTheStreak) {
+  LaunchToTable();
+  for (int day = 0; day < TaskDailySign::kStreakDays; ++day) {
+    task().SetDailyAwardDay(day);
+    Calls();
+    task().SetDailyBonusPush(true);
+    std::vector<std::string> bodies;
+    for (const engine::BridgeCall& call : Calls("setNotificationNew")) {
+      if (std::get<int32_t>(call.args.at(3)) == TaskDailySign::kPushId)
+        bodies.push_back(std::get<std::string>(call.args.at(0)));
+    }
+    EXPECT_THAT(bodies,
+                testing::ElementsAre(fmt::format(
+                    "Your daily bonus is waiting! Days in your streak so far: {} of 7.", day)));
+  }
+  // Every language names the day once in the streak's text, and not in the full week's.
+  for (const engine::Language& language : engine::Localization::Languages()) {
+    const auto count = [&](std::string_view term) {
+      const std::string text = engine::Localization::Translate(term, language.name);
+      int found = 0;
+      for (size_t at = text.find("#SignedDay#"); at != std::string::npos;
+           at = text.find("#SignedDay#", at + 1))
+        ++found;
+      return found;
+    };
+    EXPECT_EQ(count("DailySignPush1"), 1) << language.code;
+    EXPECT_EQ(count("DailySignPush2"), 0) << language.code;
   }
 }
 

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/text/markup.h"
 #include "features/feature_journey.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
+#include "framework/loc.h"
 #include "platform/records/ad_info.h"
 #include "profile/data_mgr.h"
+#include "ui/kit/pictures.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -126,8 +129,18 @@ TEST_F(LuckySpinJourney, TheGuidedStopNeedsNoVideoAndEndsTheGuide) {
     UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
     WaitUntil([&] { return IsTappable("InGameSpinDialog/mainButton"); }, 10);
     Wait(0.6);  // Until it has grown in and takes taps.
+    EXPECT_EQ(TextOf("InGameSpinDialog/mainButton/buttonText"), Loc::Get("Tap to Stop"));
     EXPECT_EQ(Exists("InGameSpinDialog/mainButton/goVideoIcon"), !guided)
         << "a stop that costs a video says so";
+    if (!guided) {
+      Shot("lucky_spin_stop_costs_a_video");
+      const Object& mark = ObjectAt("InGameSpinDialog/mainButton/goVideoIcon");
+      const engine::Rect button = ObjectAt("InGameSpinDialog/mainButton").ScreenRect();
+      EXPECT_TRUE(button.Contains(mark.ScreenRect().min) &&
+                  button.Contains(mark.ScreenRect().Max()))
+          << "the mark sits on the button";
+      EXPECT_EQ(mark.Scale(), Vec2(1, 1));
+    }
     Tap("InGameSpinDialog/mainButton");
     Wait(1);  // The video's sheet comes after the ad break.
     EXPECT_EQ(IsOpen("Sandbox"), !guided) << "the video";
@@ -141,6 +154,28 @@ TEST_F(LuckySpinJourney, TheGuidedStopNeedsNoVideoAndEndsTheGuide) {
     EXPECT_EQ(Pref<int>("Task_16_LuckySpin"), -1);
     Quit();
   }
+}
+
+// The free spin's video doubles the prize, and the label says so beside its picture.
+TEST_F(LuckySpinJourney, TheDoubledPrizeShowsItsPictureAndPaysTwice) {
+  PresetPref("Player_totalWinCount", 3);  // The video's opening level; its guide makes it free.
+  LaunchToTable();
+  const int start = PrefInt("Player_coins");
+  UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
+  WaitUntil([&] { return spin("InGameSpinDialog").wheelStatus() == Spin::WheelStatus::Stop; }, 15);
+  TapWhenReady("InGameSpinDialog/videoButton");
+  WaitUntil([&] { return IsInteractable("InGameSpinDialog/mainButton"); }, 5);
+  const Spin& wheel = spin("InGameSpinDialog");
+  const int prize = wheel.bonusNum()[wheel.bonusIndex()];
+  const std::vector<engine::TextSpan> label =
+      engine::ParseMarkup(wheel.m_allBonusTexts[wheel.bonusIndex()]->GetText(), 40, true);
+  ASSERT_EQ(label.size(), 2u);
+  EXPECT_EQ(label[0].picture, kit::PictureSprite("features/prize_double"));
+  EXPECT_EQ(label[1].text, fmt::format("{} x2 = {}", prize, 2 * prize));
+  Shot("lucky_spin_doubled");
+  Tap("InGameSpinDialog/mainButton");
+  WaitUntilClosed("InGameSpinDialog");
+  EXPECT_EQ(PrefInt("Player_coins"), start + 2 * prize);
 }
 
 // A stored count out of the four weight rows starts over at the first.

@@ -403,7 +403,9 @@ class MonthInTheLife : public TableJourney {
   int PresentedPrize(const std::string& dialog) {
     const std::string path = dialog + "/imageBonusContainer";
     WaitUntil([&] { return Exists(path) && !TextsIn(path).empty(); });
-    for (const std::string& text : TextsIn(path)) {
+    for (const std::string& marked : TextsIn(path)) {
+      // A doubled prize shows a picture before its numbers.
+      const std::string text = std::regex_replace(marked, std::regex("#[a-z_]+#"), "");
       if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) continue;
       const size_t total = text.rfind('=');
       return NumberIn(total == std::string::npos ? text : text.substr(total));

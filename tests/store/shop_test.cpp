@@ -78,8 +78,14 @@ TEST_F(ShopTest, TheSaleBundleDialogBuysTheBundleAndClosesWithIt) {
   Open(IAPBundleDialog::Show, "IAPBundleDialog");
   Shot("bundle_dialog");
   EXPECT_EQ(TextOf("IAPBundleDialog/coinNumText"), "+3000");
+  long pluses = 0;
+  for (const std::string& text : TextsIn("IAPBundleDialog/promise"))
+    pluses += std::ranges::count(text, '+');
+  EXPECT_EQ(pluses, 1) << "the coins bring their own \"+\"";
   Buy("IAPBundleDialog/priceButton");
   WaitUntilClosed("IAPBundleDialog");
+  Wait(0.5);
+  Shot("purchase_thanks");
   EXPECT_EQ(Coins(), 3000);
 }
 

@@ -18,9 +18,11 @@ TEST_F(DialogsTest, OnlyDoneRunsAnAlertsCallbackAndOnlyTheNewest) {
   EXPECT_THAT(Open(), IsEmpty());
 
   CommonAlertDialog::ShowWarning("old", Note("old"));
+  Wait(0.5f);
+  EXPECT_TRUE(Named("ribbon").IsActiveInHierarchy()) << "a titled alert keeps its band";
   CommonAlertDialog::Show("", "new", "", Note("new"), true);
   Wait(0.5f);
-  EXPECT_EQ(TextOf("textTitle"), "");
+  EXPECT_FALSE(Scene::Find("ribbon")) << "an untitled alert shows no title";
   EXPECT_EQ(TextOf("textButtonTitle"), "OK");
   EXPECT_FALSE(Scene::Find("buttonClose"));
   Tap(Named("buttonDone"));

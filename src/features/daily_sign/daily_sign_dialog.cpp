@@ -195,6 +195,8 @@ void DailySignDialog::SetUpDay(int day) {
   title.SetActive(true);
   bottom.SetActive(false);
   if (day != currentDay) return;
+  // Its note falls over the later days as it flips away.
+  panel.SetAsLastSibling();
   currentDayBottomPanel = bottom;
   currentDayduiGouObg = check;
   currentDayTitlePanel = title;

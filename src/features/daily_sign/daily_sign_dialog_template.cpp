@@ -10,11 +10,25 @@ namespace space = kit::space;
 
 constexpr Vec2 kDay{190, 250};
 constexpr Vec2 kButton{380, space::ButtonHeight};
+constexpr Vec2 kDaySpacing{20, 20};
+constexpr int kDayColumns = 4;
+constexpr Vec2 kDaysSize{kDayColumns * kDay.x + (kDayColumns - 1) * kDaySpacing.x,
+                         2 * kDay.y + kDaySpacing.y};
+
+// Four days a row from the top left. Placed by hand, not by a grid layout, so that today's panel
+// can come last among its siblings and draw in front without moving.
+Vec2 DayCellAt(int day) {
+  const int column = (day - 1) % kDayColumns;
+  const int row = (day - 1) / kDayColumns;
+  return {-kDaysSize.x / 2 + kDay.x / 2 + static_cast<float>(column) * (kDay.x + kDaySpacing.x),
+          kDaysSize.y / 2 - kDay.y / 2 - static_cast<float>(row) * (kDay.y + kDaySpacing.y)};
+}
 
 // Content first (its third child holds the reward text first), then the open and the closed note.
 void AddDayPanel(Object& parent, DailySignDialog& dialog, int day) {
   const Vec2 size = kDay;
-  Object& panel = kit::Box(parent, "ToolPanel" + std::to_string(day), {.size = size});
+  Object& panel =
+      kit::Box(parent, "ToolPanel" + std::to_string(day), {.at = DayCellAt(day), .size = size});
   Object& content = kit::Box(panel, "content", {.size = size});
   kit::Card(content, "card", {.size = size, .color = day == 7 ? color::Sun : color::White});
   kit::Label(content, "dayName",
@@ -59,7 +73,7 @@ engine::Button& AddTwoFacedButton(Object& parent, std::string name, std::string 
   Object& face = kit::FaceOf(button);
   auto& faces = button.object().Add<ButtonPrefab>();
   Object& green = kit::Box(face, "Green", {.size = kButton});
-  kit::Picture(green, "button_green", {.size = kButton});
+  kit::Plate(green, kit::Primary, kButton.y);
   kit::Label(green, "label",
              {.size = kButton - Vec2{40, 20},
               .term = term,
@@ -67,7 +81,7 @@ engine::Button& AddTwoFacedButton(Object& parent, std::string name, std::string 
               .color = color::White,
               .lettering = kit::Lettering::Raised});
   Object& blue = kit::Box(face, "Blue", {.size = kButton});
-  kit::Picture(blue, "button_blue", {.size = kButton});
+  kit::Plate(blue, kit::Secondary, kButton.y);
   kit::Label(blue, "label",
              {.size = kButton - Vec2{40, 20},
               .term = term,
@@ -80,17 +94,15 @@ engine::Button& AddTwoFacedButton(Object& parent, std::string name, std::string 
   return button;
 }
 
+// The kit's own video mark is the only one: the guided five-fold reward hides it.
 engine::Button& AddVideoButton(Object& parent, std::string name, Vec2 at, Ref<Text>& label,
-                               Ref<Object>& icon) {
+                               Ref<Object>& icon, std::string iconName) {
   engine::Button& button =
       kit::Button(parent, std::move(name),
                   {.at = at, .size = kButton, .text = "x5", .style = kit::Golden, .video = true});
   label = kit::LabelOf(button);
-  icon = kit::FaceOf(button).Find("video");
-  if (!icon)
-    icon = kit::Picture(kit::FaceOf(button), "video",
-                        {.at = {30, 0}, .size = {60, 60}, .anchor = anchor::Left})
-               .object();
+  icon = kit::VideoMarkOf(button);
+  icon->SetName(std::move(iconName));
   return button;
 }
 
@@ -102,22 +114,18 @@ Object& BuildDailySignDialog(Object& parent) {
   dialog.m_buttonClose = frame.close;
   dialog.m_spriteCoin = kit::PictureSprite("coins_small");
 
-  Object& days = kit::Grid(frame.body, "transToolsImagePanel",
-                           {.at = {0, -10},
-                            .size = {824, 2 * kDay.y + 20},
-                            .anchor = anchor::Top,
-                            .columns = 4,
-                            .cell = kDay,
-                            .spacing = {20, 20}});
-  for (int day = 1; day <= 7; ++day) AddDayPanel(days, dialog, day);
-  dialog.transToolsImagePanel = days;
-
+  // Before the days, so that today's falling note passes over it.
   dialog.m_textNextRefreshTime = kit::Label(frame.body, "textNextRefreshTime",
-                                            {.at = {0, -10 - 2 * kDay.y - 20 - space::Gap},
+                                            {.at = {0, -10 - kDaysSize.y - space::Gap},
                                              .size = {824, 50},
                                              .anchor = anchor::Top,
                                              .fontSize = kit::font::Small,
                                              .color = color::SoftInk});
+
+  Object& days = kit::Box(frame.body, "transToolsImagePanel",
+                          {.at = {0, -10}, .size = kDaysSize, .anchor = anchor::Top});
+  for (int day = 1; day <= 7; ++day) AddDayPanel(days, dialog, day);
+  dialog.transToolsImagePanel = days;
 
   Object& mask = kit::Fill(frame.root, "imageClaimMask");
   dialog.m_imageClaimMask = mask.Add<Image>();
@@ -131,12 +139,13 @@ Object& BuildDailySignDialog(Object& parent) {
   // once it has paid, so both stand in the middle.
   dialog.doneButton = AddTwoFacedButton(buttons, "doneButton", "Collect", {0, 0});
   dialog.videoButton = AddVideoButton(buttons, "videoButton", {0, 0}, dialog.m_textVideoButton,
-                                      dialog.m_goVideoIcon);
+                                      dialog.m_goVideoIcon, "goVideoIcon");
   Object& panel = kit::Box(frame.root, "buttonPanel", {.at = {0, -350}, .size = {900, 140}});
   dialog.m_buttonPanel = panel;
   dialog.doneButtonNew = AddTwoFacedButton(panel, "doneButtonNew", "Collect", {-200, 0});
-  dialog.videoButtonNew = AddVideoButton(panel, "videoButtonNew", {200, 0},
-                                         dialog.m_textVideoButtonNew, dialog.m_goVideoIconNew);
+  dialog.videoButtonNew =
+      AddVideoButton(panel, "videoButtonNew", {200, 0}, dialog.m_textVideoButtonNew,
+                     dialog.m_goVideoIconNew, "goVideoIconNew");
   dialog.videoButtonNew->object().Add<GuideButton>().guideTag = DailySignDialog::kGuideTag;
   dialog.m_buttonFinish =
       kit::Button(frame.root, "buttonFinish",

@@ -50,6 +50,8 @@ constexpr float kFreeCloseDelay = 1.25f;
 constexpr float kFreeVideoDelay = 1.15f;
 constexpr float kDoubledDelay = 0.3f;
 constexpr char kLampTweenerId[] = "lampAnimation";
+// Shows the dialog's doubled-prize picture in the label of a doubled prize.
+constexpr char kDoubledPrizeTag[] = "#prize_double#";
 constexpr int kAnyLevel = 0;
 
 AdInfo& adInfo() { return DataMgr::S().adInfo(); }
@@ -292,7 +294,6 @@ void LuckySpinDialog::OnFullSpeed() {
   if (isInGame()) {
     m_buttonText->SetText(Loc::Get("Tap to Stop"));
     if (!m_bAdGuide && m_goVideoIcon) {
-      m_goVideoIcon->SetParent(m_mainButton->object());
       m_goVideoIcon->SetScale(1);
       m_goVideoIcon->SetActive(true);
     }
@@ -464,13 +465,8 @@ void LuckySpinDialog::videoDismiss(bool result, AdType) {
     ShowInContainer(m_mainButton->object(), kDoubledDelay,
                     [this] { m_mainButton->SetInteractable(true); });
     const int prize = m_bonusNum[m_bonusIndex];
-    Object& slot = *m_allBonusTexts[m_bonusIndex]->object().Parent();
-    if (slot.Children().size() > 1) {
-      if (auto label = slot.Children()[1]->Get<Text>()) {
-        label->SetText(std::to_string(prize) + " x2 = " + std::to_string(2 * prize));
-      }
-    }
-    m_allBonusTexts[m_bonusIndex]->SetText(std::to_string(prize) +
+    Text::RegisterInlinePicture(kDoubledPrizeTag, m_sprShuzi2);
+    m_allBonusTexts[m_bonusIndex]->SetText(kDoubledPrizeTag + std::to_string(prize) +
                                            " x2 = " + std::to_string(2 * prize));
     return;
   }

@@ -55,6 +55,7 @@ class LuckySpinDialog : public Component {
   Ref<Object> m_imageBonusContainer;
   Ref<Image> m_imageLight;
   Ref<Object> m_goVideoIcon;
+  Sprite m_sprShuzi2;  // Before the prize in the label of a doubled one.
   Ref<Image> m_background;
   WheelStatus wheelStatus() const { return m_wheelStatus; }
   int bonusIndex() const { return m_bonusIndex; }

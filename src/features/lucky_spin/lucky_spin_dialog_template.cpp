@@ -98,11 +98,14 @@ Object& BuildSpin(Object& parent, Type type) {
   dialog.m_imageLight->object().SetActive(false);
   dialog.m_imageBonusContainer = kit::Fill(root, "imageBonusContainer");
 
+  const bool inGame = type == Type::InGameToGetCoins;
+  // In the game a stop costs a video: the button's own mark says so while it does.
   dialog.m_mainButton = kit::Button(root, "mainButton",
                                     {.at = {0, -420},
                                      .size = {460, 130},
                                      .text = "",
                                      .style = kit::Golden,
+                                     .video = inGame,
                                      .labelName = "buttonText"});
   dialog.m_buttonText = kit::LabelOf(*dialog.m_mainButton);
   // Only the menu's spins are counted against a daily maximum.
@@ -111,17 +114,17 @@ Object& BuildSpin(Object& parent, Type type) {
         root, "remainTimesText",
         {.at = {0, -530}, .size = {400, 60}, .fontSize = kit::font::Body, .color = color::White});
   }
-  if (type == Type::InGameToGetCoins) {
+  if (inGame) {
     dialog.m_videoButton = kit::Button(root, "videoButton",
                                        {.at = {0, -420},
                                         .size = {460, 130},
                                         .label = "Double It",
                                         .style = kit::Primary,
                                         .video = true});
-    dialog.m_goVideoIcon =
-        kit::Picture(root, "video", {.at = {-150, -420}, .size = {70, 70}, .name = "goVideoIcon"})
-            .object();
+    dialog.m_goVideoIcon = kit::VideoMarkOf(*dialog.m_mainButton);
+    dialog.m_goVideoIcon->SetName("goVideoIcon");
     dialog.m_goVideoIcon->SetActive(false);
+    dialog.m_sprShuzi2 = kit::PictureSprite("features/prize_double");
   }
   dialog.m_closeButton = kit::CloseButton(
       root, "closeButton", {.at = {-40, -160}, .size = {120, 120}, .anchor = anchor::TopRight});

@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "store/offers/offers.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tag.h"
@@ -7,16 +8,18 @@ namespace {
 namespace color = kit::color;
 namespace space = kit::space;
 
-// "No ads" beside a coin and the bundle's coins.
+// "No ads" beside a coin and the bundle's coins, whose text brings its own "+".
 Text& AddPromise(Object& parent, Vec2 at, float fontSize) {
   Object& row = kit::Row(parent, "promise", {.at = at, .size = {760, 80}, .spacing = space::Tight});
   kit::Picture(row, "no_ads", {.size = {72, 72}});
-  kit::Label(row, "textNoAds", {.size = {180, 72}, .term = "No Ads", .fontSize = fontSize});
-  kit::Label(row, "textPlus", {.size = {40, 72}, .text = "+", .fontSize = fontSize});
+  // As wide as its words, up to a limit, so that the row stays together in every language.
+  Text& noAds =
+      kit::Label(row, "textNoAds", {.size = {260, 72}, .term = "No Ads", .fontSize = fontSize});
+  noAds.object().Add<engine::TextFitter>(engine::TextFitter::Axis::Width, 260);
   kit::Picture(row, "coin", {.size = {72, 72}});
   return kit::Label(
       row, "coinNumText",
-      {.size = {220, 72}, .fontSize = fontSize, .color = color::Amber, .align = kit::Align::Left});
+      {.size = {200, 72}, .fontSize = fontSize, .color = color::Amber, .align = kit::Align::Left});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
+#include "ui/kit/dialog.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -43,6 +44,8 @@ void CommonAlertDialog::SetData(const std::string& titleText, const std::string&
                                 bool bHideClose) {
   m_clickDoneCallBack = std::move(doneCallBack);
   m_textTitle->SetText(titleText.empty() ? "" : Loc::Get(titleText));
+  // An empty red band would promise a title: an untitled alert shows none.
+  kit::RibbonOf(*m_textTitle).SetActive(!titleText.empty());
   m_imageMood->SetSprite(MoodOf(titleText));
   m_textContent->SetText(contentText);
   if (!doneButtonText.empty()) m_textButtonTitle->SetText(doneButtonText);

@@ -19,6 +19,7 @@ constexpr float kLipOffset = 4;
 constexpr float kSidePadding = 28;
 constexpr float kMarkSize = 60;
 constexpr float kPriceWidth = 130;
+constexpr char kVideoMark[] = "video";
 
 std::string ColorName(ButtonStyle style) {
   constexpr const char* kNames[] = {"green", "blue", "gold", "red"};
@@ -32,10 +33,8 @@ void FadeWhenDisabled(engine::Button& button) {
 }
 
 void AddPlate(engine::Button& button, const ButtonOptions& options) {
-  const Sprite lit = PictureSprite("button_" + ColorName(options.style));
-  auto& plate = FaceOf(button).Add<Image>(lit);
-  plate.SetSlices({.left = kButtonEnd, .right = kButtonEnd}, options.size.y / space::ButtonHeight);
-  button.onInteractableChanged.Add(&plate, [&plate, lit](bool interactable) {
+  Image& plate = Plate(FaceOf(button), options.style, options.size.y);
+  button.onInteractableChanged.Add(&plate, [&plate, lit = plate.GetSprite()](bool interactable) {
     plate.SetSprite(interactable ? lit : PictureSprite("button_grey"));
   });
 }
@@ -57,7 +56,7 @@ void AddContents(Object& face, const ButtonOptions& options) {
   const float markWidth = kMarkSize + space::Tight;
   float labelWidth = room.x;
 
-  if (options.video) Picture(row, "video", {.size = mark});
+  if (options.video) Picture(row, kVideoMark, {.size = mark});
   if (!options.icon.empty()) Icon(row, options.icon, {.size = mark});
   if (options.video || !options.icon.empty()) labelWidth -= markWidth;
   if (options.price) labelWidth -= markWidth + kPriceWidth;
@@ -76,6 +75,12 @@ void AddContents(Object& face, const ButtonOptions& options) {
 
 }  // namespace
 
+Image& Plate(Object& object, ButtonStyle style, float height) {
+  auto& plate = object.Add<Image>(PictureSprite("button_" + ColorName(style)));
+  plate.SetSlices({.left = kButtonEnd, .right = kButtonEnd}, height / space::ButtonHeight);
+  return plate;
+}
+
 Object& AddFace(engine::Button& button) {
   Object& face = Fill(button.object(), "face");
   button.onPressedChanged.Add(&face, [&face, dip = Tween()](bool pressed) mutable {
@@ -92,6 +97,10 @@ Text& LabelOf(const engine::Button& button) { return *FaceOf(button).GetInChildr
 
 Text& PriceOf(const engine::Button& button) {
   return *FaceOf(button).FindDescendant("textPrice")->Get<Text>();
+}
+
+Ref<Object> VideoMarkOf(const engine::Button& button) {
+  return FaceOf(button).Find(std::string("row/") + kVideoMark);
 }
 
 engine::Button& BareButton(Object& parent, std::string name, const Place& place) {

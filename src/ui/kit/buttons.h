@@ -25,6 +25,8 @@ struct ButtonOptions {
 engine::Button& Button(Object& parent, std::string name, const ButtonOptions& options);
 Text& LabelOf(const engine::Button& button);
 Text& PriceOf(const engine::Button& button);
+// The mark that `video` put before the label; null on a button without one.
+Ref<Object> VideoMarkOf(const engine::Button& button);
 
 struct IconButtonOptions {
   Vec2 at;
@@ -35,6 +37,10 @@ struct IconButtonOptions {
 };
 engine::Button& IconButton(Object& parent, std::string name, const IconButtonOptions& options);
 engine::Button& CloseButton(Object& parent, std::string name, const Place& place);
+
+// The stretched plate of a button of that style and height, put on `object`: for a button that
+// builds its own faces.
+Image& Plate(Object& object, ButtonStyle style, float height);
 
 // A button with no look of its own: build one in FaceOf(button).
 engine::Button& BareButton(Object& parent, std::string name, const Place& place);

@@ -49,6 +49,8 @@ Text& Ribbon(Object& parent, const std::string& term, const Place& place) {
                 .lettering = Lettering::Raised});
 }
 
+Object& RibbonOf(const Text& title) { return *title.object().Parent(); }
+
 DialogParts Dialog(Object& parent, const DialogOptions& options) {
   Object& root = Overlay(parent, {.layer = options.layer, .order = options.order});
   Object& panel =

@@ -37,5 +37,7 @@ DialogParts Dialog(Object& parent, const DialogOptions& options);
 
 // The red title band alone. Returns its text, named "textTitle"; the band is that text's parent.
 Text& Ribbon(Object& parent, const std::string& term, const Place& place);
+// The band of a title that Ribbon or Dialog made.
+Object& RibbonOf(const Text& title);
 
 }  // namespace kit
