@@ -75,8 +75,9 @@ void GuideDialog::Lift(GuideButton& button) {
 
   button.Listen([this] { OnGuidedTap(); });
   if (button.animated) {
+    // Played backwards, InSine is OutSine: it swells slowly at first and shrinks fast at first.
     m_actions = tween::Scale(target, m_vecOrgScale * kPulseScale, kPulseSeconds)
-                    .SetEase(Ease::InOutSine)
+                    .SetEase(Ease::InSine)
                     .SetLoops(engine::kForever, engine::Loop::Yoyo);
   }
 }
