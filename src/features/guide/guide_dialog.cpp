@@ -75,7 +75,7 @@ void GuideDialog::Lift(GuideButton& button) {
 
   button.Listen([this] { OnGuidedTap(); });
   if (button.animated) {
-    // Played backwards, InSine is OutSine: it swells slowly at first and shrinks fast at first.
+    // Up with InSine; the yoyo plays that curve backwards on the way down, which is OutSine.
     m_actions = tween::Scale(target, m_vecOrgScale * kPulseScale, kPulseSeconds)
                     .SetEase(Ease::InSine)
                     .SetLoops(engine::kForever, engine::Loop::Yoyo);
