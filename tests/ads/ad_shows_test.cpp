@@ -108,6 +108,28 @@ TEST_F(AdShowsTest, TheOverlayFreezesTheGameOnlyOnceItsLockRunsOutAndKeepsTheBac
   EXPECT_TRUE(BackReachesTheGame());
 }
 
+// A pulse swells both sides alike; a shake pulls the picture and the text out of shape, and on
+// real time, as the game freezes under the overlay after its lock.
+TEST_F(AdShowsTest, TheOverlaysPictureAndTextShakeTheirScaleAndComeBackToTheirSize) {
+  VideoIsCached();
+  ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+  RunFrames(2);
+  const Ref<Object> signs[] = {Overlay().Find("imageLoading"), Overlay().Find("textLoading")};
+  float widestStretch[2] = {};
+  for (int frame = 0; frame < 95; ++frame) {
+    RunFrames();
+    for (int sign = 0; sign < 2; ++sign) {
+      const Vec2 scale = signs[sign]->Scale();
+      widestStretch[sign] = std::max(widestStretch[sign], std::abs(scale.x - scale.y));
+      EXPECT_LE(Distance(scale, {1, 1}), 0.15f + 1e-4f) << sign;
+    }
+  }
+  for (int sign = 0; sign < 2; ++sign) {
+    EXPECT_GT(widestStretch[sign], 0.05f) << sign;
+    EXPECT_EQ(signs[sign]->Scale(), (Vec2{1, 1})) << sign;
+  }
+}
+
 TEST_F(AdShowsTest, TwoRequestsKeepTheOverlayUpUntilBothHaveClosed) {
   VideoIsCached();
   InterstitialIsCached();

@@ -153,4 +153,51 @@ TEST_F(TweenTest, ShakesReturnHomeAndLeaveTheSharedGeneratorAlone) {
   EXPECT_EQ(engine::Random::Shared().Next(), untouched.Next());
 }
 
+// The frames of a 1.5 s scale shake from the scale 2, and whether it still ran in each.
+struct ScaleShakeFrames {
+  std::vector<Vec2> offsets;
+  std::vector<bool> active;
+};
+
+// A line through the start scale holds every swing only when none strays.
+float LargestStray(const std::vector<Vec2>& offsets) {
+  const auto first = std::ranges::find_if(offsets, [](Vec2 o) { return o.Length() > 0.01f; });
+  float largest = 0;
+  for (const Vec2 offset : offsets) {
+    if (offset.Length() < 0.01f) continue;
+    const float sine =
+        (first->x * offset.y - first->y * offset.x) / first->Length() / offset.Length();
+    largest = std::max(largest, std::abs(sine));
+  }
+  return largest;
+}
+
+TEST_F(TweenTest, AScaleShakeStraysByItsRandomnessStaysInItsStrengthAndEndsOnItsStartOnTime) {
+  const auto shake = [this](float randomness) {
+    m_object->SetScale({2, 2});
+    const Tween tween = tween::ShakeScale(
+        *m_object, 1.5f, {.strength = 0.15f, .vibrato = 6, .randomness = randomness});
+    ScaleShakeFrames frames;
+    for (int frame = 0; frame < 95; ++frame) {
+      RunFrames();
+      frames.offsets.push_back(m_object->Scale() - Vec2{2, 2});
+      frames.active.push_back(tween.IsActive());
+    }
+    return frames;
+  };
+
+  const ScaleShakeFrames even = shake(0);
+  EXPECT_LT(LargestStray(even.offsets), 0.01f) << "without randomness it swings on one line";
+  const ScaleShakeFrames strayed = shake(90);
+  EXPECT_GT(LargestStray(strayed.offsets), 0.5f);
+  for (const ScaleShakeFrames& frames : {even, strayed}) {
+    const float widest = std::ranges::max(frames.offsets, {}, &Vec2::Length).Length();
+    EXPECT_LE(widest, 0.15f + 1e-4f);
+    EXPECT_GT(widest, 0.1f);
+    EXPECT_TRUE(frames.active[88]) << "still shaking at 1.48 s";
+    EXPECT_FALSE(frames.active[90]) << "over at 1.52 s";
+    EXPECT_EQ(frames.offsets[90], (Vec2{0, 0}));
+  }
+}
+
 }  // namespace

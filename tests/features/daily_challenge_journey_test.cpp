@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/text/localization.h"
 #include "features/daily_challenge/daily_challenge_dialog.h"
 #include "features/daily_challenge/task_daily_challenge.h"
 #include "features/feature_journey.h"
@@ -55,7 +56,8 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
   OpenCalendar();
   Shot("daily_challenge_calendar");
   EXPECT_TRUE(IsTappable("DailyChallenge/buttonPlays"));
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.7");
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March 7");
+  EXPECT_EQ(TextOf("DailyChallenge/monthly"), "March 2026");
   PlaySelectedDay();
   EXPECT_EQ(GameMgr::S()->GameID(), "challenge");
   EXPECT_NE(PrefText(kPlaying), "");
@@ -64,6 +66,7 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
   ASSERT_TRUE(IsOpen("InGameDailyChallengeDialog")) << "the stamp comes first";
   Wait(2.5);
   Shot("daily_challenge_win");
+  EXPECT_EQ(TextOf("InGameDailyChallengeDialog/monthly"), "3/7/26");
   WatchTheWinScreen();
   WaitUntilOpen("DailyGoalDialog", 20);
   EXPECT_EQ(CollectGoalChests(), 1) << "the challenge goal is finished too";
@@ -77,7 +80,7 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
 
   RestartToTable();
   OpenCalendar();
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.6") << "the latest open day comes first";
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March 6") << "the latest open day comes first";
   SelectDay(7);
   EXPECT_TRUE(IsTappable("DailyChallenge/buttonReplays"));
   EXPECT_FALSE(Exists("DailyChallenge/buttonPlays"));
@@ -114,7 +117,7 @@ TEST_F(DailyChallengeJourney, ACalendarOpenOverMidnightStillBooksItsWin) {
   m_options.now = sys_days{March / 31 / 2026} + 23h + 58min;
   LaunchToTable();
   OpenCalendar();
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.31");
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March 31");
   Wait(180);
   ASSERT_EQ(year_month_day{engine::Clock::Today()}.month(), April);
   PlaySelectedDay();
@@ -131,7 +134,7 @@ TEST_F(DailyChallengeJourney, APreviousMonthsDayResumedAfterARestartIsBookedInIt
   TapWhenReady("DailyChallenge/buttonL");
   Wait(0.3);
   SelectDay(30);
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "December.30");
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "December 30");
   PlaySelectedDay();
   // One move stores the deal, so that the restart resumes it.
   TapWhenReady("goHandPile0");
@@ -170,22 +173,31 @@ TEST_F(DailyChallengeJourney, TheTenthMedalOfAMonthHandsOutTheBronzeTrophy) {
   Wait(0.6);
   Shot("medal_room");
   EXPECT_EQ(TextOf("MedalRoomDailog/Month3/textMedalInfo"), "10/31");
+  EXPECT_EQ(TextOf("MedalRoomDailog/description/textDate"), "March 2026");
   EXPECT_THAT(TextOf("MedalRoomDailog/textContent"), testing::HasSubstr("Silver"));
   EXPECT_FALSE(task().isNewTrophy());
 }
 
+// The notice writes the day as the player's language does, never as the C library would.
 TEST_F(DailyChallengeJourney, TheDateNoticeSlidesInWithTheDealAndATouchSendsItAway) {
+  const std::pair<const char*, const char*> kDayOfLanguage[] = {
+      {"English", "3/7/26"}, {"German", "07.03.26"}, {"Japanese", "2026/03/07"}};
   LaunchToTable();
-  OpenCalendar();
-  PlaySelectedDay();
-  WaitUntil([&] { return IsOpen("DailyChallengeDateNotification"); }, 10);
-  Wait(1);
-  Shot("daily_challenge_notice");
-  EXPECT_THAT(TextOf("DailyChallengeDateNotification/textPic"),
-              testing::HasSubstr("Daily Challenge"));
-  Tap("540,1400");
-  Wait(0.5);
-  EXPECT_FALSE(IsOpen("DailyChallengeDateNotification"));
+  for (const auto& [language, day] : kDayOfLanguage) {
+    SCOPED_TRACE(language);
+    engine::Localization::SetLanguage(language);
+    OpenCalendar();
+    Shot(fmt::format("daily_challenge_calendar_{}", language));
+    PlaySelectedDay();
+    WaitUntil([&] { return IsOpen("DailyChallengeDateNotification"); }, 10);
+    Wait(1);
+    Shot(fmt::format("daily_challenge_notice_{}", language));
+    EXPECT_EQ(TextOf("DailyChallengeDateNotification/textPic"),
+              engine::Localization::Translate("Daily Challenge") + " " + day);
+    Tap("540,1400");
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("DailyChallengeDateNotification"));
+  }
 }
 
 // The mode button tells today's challenge from a past day's and leads back to the calendar.

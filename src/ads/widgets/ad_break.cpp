@@ -12,8 +12,7 @@ constexpr float kMaskAlpha = 0.75f;
 constexpr float kMaskFadeTime = 0.15f;
 constexpr float kSignFadeTime = 0.01f;
 constexpr float kShakeTime = 1.5f;
-constexpr Vec2 kShakeStrength{0.15f, 0.15f};
-constexpr int kShakeVibrato = 6;
+constexpr tween::ShakeOptions kShake{.strength = 0.15f, .vibrato = 6, .randomness = 90};
 
 // On real time, as the overlay may open over a paused game and soon stops the game itself.
 void FadeInAndShake(engine::Graphic& sign) {
@@ -23,7 +22,7 @@ void FadeInAndShake(engine::Graphic& sign) {
   sign.SetColor(engine::kWhite.WithAlpha(0));
   Sequence(object)
       .Append(tween::Fade(sign, 1, kSignFadeTime))
-      .Append(tween::PunchScale(object, kShakeStrength, kShakeTime, kShakeVibrato))
+      .Append(tween::ShakeScale(object, kShakeTime, kShake))
       .SetRealTime();
 }
 

@@ -103,6 +103,8 @@ struct ShakeOptions {
   bool snap = false;
 };
 Tween Shake(Object& target, float seconds, ShakeOptions options);
+// The same on the scale, swinging by up to `strength` around the start scale; `snap` is unused.
+Tween ShakeScale(Object& target, float seconds, ShakeOptions options);
 Tween PunchScale(Object& target, Vec2 punch, float seconds, int vibrato = 10);
 Tween PunchRotation(Object& target, Angles punch, float seconds, int vibrato = 10);
 Tween PunchPosition(Object& target, Vec2 punch, float seconds, int vibrato = 10);

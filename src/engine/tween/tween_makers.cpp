@@ -82,6 +82,16 @@ auto Swinging(float seconds, int vibrato, NextSwing nextSwing) {
   };
 }
 
+// Each swing heads back across the start value, strayed from straight back by up to
+// `randomness` degrees, so no two shakes look alike.
+auto RandomSwinging(float seconds, const ShakeOptions& options) {
+  float degrees = s_shakeRandom->Range(0.0f, 360.0f);
+  return Swinging<Vec2>(seconds, options.vibrato, [&] {
+    degrees += 180 + s_shakeRandom->Range(-options.randomness, options.randomness);
+    return Vec2{std::cos(Radians(degrees)), std::sin(Radians(degrees))} * options.strength;
+  });
+}
+
 template <class T>
 Tween Punch(Object& target, T (Object::*get)() const, void (Object::*set)(T), T punch,
             float seconds, int vibrato) {
@@ -183,16 +193,18 @@ Tween FillAmount(Image& target, float amount, float seconds) {
 }
 
 Tween Shake(Object& target, float seconds, ShakeOptions options) {
-  float degrees = s_shakeRandom->Range(0.0f, 360.0f);
-  const auto swinging = Swinging<Vec2>(seconds, options.vibrato, [&] {
-    degrees += 180 + s_shakeRandom->Range(-options.randomness, options.randomness);
-    return Vec2{std::cos(Radians(degrees)), std::sin(Radians(degrees))} * options.strength;
-  });
+  const auto swinging = RandomSwinging(seconds, options);
   const auto positionAt = [swinging, snap = options.snap](Vec2 start, float progress) {
     const Vec2 offset = swinging({}, progress);
     return start + (snap ? Vec2{std::round(offset.x), std::round(offset.y)} : offset);
   };
   return Drive(target, &Object::AnchoredPosition, &Object::SetAnchoredPosition, seconds, positionAt)
+      .SetEase(Ease::Linear);
+}
+
+Tween ShakeScale(Object& target, float seconds, ShakeOptions options) {
+  return Drive(target, &Object::Scale, SetVec2(&Object::SetScale), seconds,
+               RandomSwinging(seconds, options))
       .SetEase(Ease::Linear);
 }
 

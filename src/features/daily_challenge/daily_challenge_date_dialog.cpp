@@ -25,7 +25,7 @@ void DailyChallengeDateDialog::Start() {
   m_rtT->SetAnchoredPosition(m_restPosition + Vec2{0, m_moveY});
   std::string date;
   if (const auto* task = TaskDailyChallenge::S(); task && task->playingChallenge()) {
-    date = engine::FormatTime(engine::LocalTime{task->playingChallenge()->day()}, "%x");
+    date = Loc::ShortDate(task->playingChallenge()->day());
   }
   m_textPic->SetText(Loc::Get("Daily Challenge") + " " + date);
   m_seq = engine::Sequence(*this)

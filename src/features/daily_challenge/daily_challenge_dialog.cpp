@@ -1,7 +1,5 @@
 #include "features/daily_challenge/daily_challenge_dialog.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/layout.h"
 #include "features/daily_challenge/medal_room_dialog.h"
 #include "framework/events/event_system.h"
@@ -170,7 +168,7 @@ void DailyChallengeGrid::ReloadData(int month) {
   const bool isCurrent = monthlyRecord->month() == MonthNumber(engine::Clock::Today());
   if (m_buttonL) m_buttonL->object().SetActive(isCurrent);
   if (m_buttonR) m_buttonR->object().SetActive(!isCurrent);
-  m_monthly->SetText(engine::FormatTime(engine::LocalTime{monthlyRecord->monthDay}, "%Y - %m"));
+  m_monthly->SetText(Loc::MonthAndYear(monthlyRecord->monthDay));
   constexpr float kBaseSpacing = 105;
   m_cells = FillGrid(*m_goGrid, m_goCell, *monthlyRecord, kBaseSpacing,
                      [this](int index) { SelectCell(index); });
@@ -254,8 +252,7 @@ void DailyChallengeDialog::RefreshUI() {
   m_buttonPlays->object().SetActive(!won);
   m_buttonReplays->object().SetActive(won);
   m_textDate[0]->object().SetActive(day.day == engine::Clock::Today());
-  m_textDate[1]->SetText(Loc::Get(fmt::format("DateMonthFull{:02}", MonthNumber(day.day))) + "." +
-                         std::to_string(DayNumber(day.day)));
+  m_textDate[1]->SetText(Loc::MonthAndDay(day.day));
   m_goRili[0]->SetActive(!won);
   m_goRili[1]->SetActive(won);
   m_goTodayTrophy->SetActive(day.challenges && day.challenges->isNowDone);

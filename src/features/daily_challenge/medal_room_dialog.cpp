@@ -1,7 +1,5 @@
 #include "features/daily_challenge/medal_room_dialog.h"
 
-#include <fmt/format.h>
-
 #include "framework/loc.h"
 #include "framework/sound/sfx_mgr.h"
 #include "ui/ui_mgr.h"
@@ -21,7 +19,6 @@ int YearOf(engine::LocalDay day) { return static_cast<int>(year_month_day{day}.y
 int MonthOf(engine::LocalDay day) {
   return static_cast<int>(static_cast<unsigned>(year_month_day{day}.month()));
 }
-std::string MonthName(int month) { return Loc::Get(fmt::format("DateMonthFull{:02}", month)); }
 
 }  // namespace
 
@@ -43,7 +40,7 @@ void MedalCell::SetMedalDate(int cellYear, int cellMonth, int medals) {
   year = cellYear;
   month = cellMonth;
   const int days = engine::DaysInMonth(year, month);
-  m_textDate->SetText(MonthName(month));
+  m_textDate->SetText(Loc::FormatDate(engine::MakeDay(year, month, 1), "LLLL"));
   m_textMedalInfo->SetText(std::to_string(medals) + "/" + std::to_string(days));
   m_imageMedal->SetSprite(m_medalSmallSprite[MedalRoomDialog::TrophyOf(medals, days)]);
 }
@@ -150,7 +147,7 @@ void MedalRoomDialog::RefreshContentInfo() {
   const int month = MonthOf(selectedTime);
   const int medals = MedalsOf(year, month);
   const int days = engine::DaysInMonth(year, month);
-  m_textDate->SetText(MonthName(month) + " " + std::to_string(year));
+  m_textDate->SetText(Loc::MonthAndYear(selectedTime));
   if (medals == days) {
     m_textContent->SetText(Loc::Get("Won All Medals"));
     m_imageMedalIcon->SetSprite(m_medalSmallSprite[Gold]);

@@ -75,8 +75,9 @@ void GuideDialog::Lift(GuideButton& button) {
 
   button.Listen([this] { OnGuidedTap(); });
   if (button.animated) {
+    // Up with InSine; the yoyo plays that curve backwards on the way down, which is OutSine.
     m_actions = tween::Scale(target, m_vecOrgScale * kPulseScale, kPulseSeconds)
-                    .SetEase(Ease::InOutSine)
+                    .SetEase(Ease::InSine)
                     .SetLoops(engine::kForever, engine::Loop::Yoyo);
   }
 }

@@ -34,7 +34,7 @@ void StatisticsDialog::Start() {
     });
   }
 
-  const std::string day = engine::FormatTime(engine::Clock::LocalNow(), "%d");
+  const std::string day = Loc::FormatDate(engine::Clock::Today(), "dd");
   for (const Ref<Text>& text : m_textsDay) text->SetText(day);
   StartRoutine(StaticsRoll());
 }

@@ -140,6 +140,29 @@ TEST_F(GuideTest, TheForcedGuideLiftsOnlyItsButtonAndPutsItBack) {
   EXPECT_EQ(Step("LuckySpin"), -1);
 }
 
+TEST_F(GuideTest, TheForcedGuidePulsesItsButtonUpWithInSineAndBackWithOutSine) {
+  GuideButton& target = AddGuided("LuckySpin", {0, 300});
+  target.object().SetScale(2);
+  Guide().CheckAndShowSingleTimeGuide("LuckySpin", 0, true);
+  std::vector<float> scales{target.object().Scale().x};
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames();
+    scales.push_back(target.object().Scale().x);
+  }
+  const int kLeg = 30;  // 0.5 s
+  const int peak = static_cast<int>(std::ranges::max_element(scales) - scales.begin());
+  ASSERT_GE(peak, kLeg);
+  ASSERT_LT(peak + kLeg, std::ssize(scales));
+  EXPECT_NEAR(scales[peak], 2.2f, 1e-4);
+  for (int step = 0; step <= kLeg; ++step) {
+    const float progress = static_cast<float>(step) / kLeg;
+    EXPECT_NEAR(scales[peak - kLeg + step], 2 + 0.2f * engine::Eased(Ease::InSine, progress), 1e-3)
+        << "up, at " << progress;
+    EXPECT_NEAR(scales[peak + step], 2.2f - 0.2f * engine::Eased(Ease::OutSine, progress), 1e-3)
+        << "back, at " << progress;
+  }
+}
+
 // A cell's marker sits on the cell and its button inside it; and the screen that holds it may still
 // be sliding in when the guide lifts it. The player must be able to tap it where it comes to rest.
 TEST_F(GuideTest, TheForcedGuideHearsAButtonInsideItsCellAndFollowsItsSlidingScreen) {
