@@ -309,6 +309,14 @@ TEST_F(GameFlowJourney, AMoveWhoseRunFreesAPileLeavesTheDealInPlay) {
   const std::string stored = Pref<std::string>(kSave).value_or("");
   EXPECT_THAT(stored, testing::HasSubstr(R"("m_status":1,)"));
   EXPECT_THAT(stored, testing::HasSubstr(R"("m_isDie":false,)"));
+
+  // The statistics of the deal's end hear that it was never stuck.
+  Calls();
+  GameMgr::S()->StartGradedGame();
+  const auto tracks = Calls("track");
+  ASSERT_FALSE(tracks.empty());
+  EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "game_finish");
+  EXPECT_THAT(std::get<std::string>(tracks[0].args.at(1)), testing::HasSubstr(R"("is_die":false)"));
 }
 
 TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
