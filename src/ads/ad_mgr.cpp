@@ -53,10 +53,12 @@ ADMgr::ADMgr() {
   ZVAd::eventReward.Add(this, &ADMgr::AdRewardedCallback);
 }
 
+// Both shows take the token before they decide, also when the answer is that nothing shows.
 bool ADMgr::ShowInterstitialAD(AdId id, float loadingDuration) {
+  const std::string token = TokenOf(id);
   switch (GetInterstitialADType(id)) {
     case AdType::Interstitial:
-      StartInterstitial(id, loadingDuration);
+      StartInterstitial(id, token, loadingDuration);
       StampCoolDown(id);
       break;
     case AdType::CrossPromotion:
@@ -64,7 +66,7 @@ bool ADMgr::ShowInterstitialAD(AdId id, float loadingDuration) {
       Messenger::eventInterstitialDismissed.Remove(this, &ADMgr::OnInterstitialDismiss);
       break;
     case AdType::None:
-      ReportNoFill(id, ZVSta::AdType::Interstitial, kInterstitialPlacement);
+      ReportNoFill(token, ZVSta::AdType::Interstitial, kInterstitialPlacement);
       return false;
     default:
       return false;
@@ -73,8 +75,8 @@ bool ADMgr::ShowInterstitialAD(AdId id, float loadingDuration) {
   return true;
 }
 
-void ADMgr::StartInterstitial(AdId id, float loadingDuration) {
-  const auto request = [this, token = TokenOf(id), platforms = adConfig.GetAdPlatformFilter(id)] {
+void ADMgr::StartInterstitial(AdId id, const std::string& token, float loadingDuration) {
+  const auto request = [this, token, platforms = adConfig.GetAdPlatformFilter(id)] {
     Messenger::eventInterstitialDismissed.Add(this, &ADMgr::OnInterstitialDismiss);
     if (platforms == AdConfig::kAnyPlatform) {
       ZVAd::ShowADMobInterstitialOnly(token, kInterstitialPlacement);
@@ -102,16 +104,18 @@ bool ADMgr::ShowCrossPromotion(AdId id, float loadingDuration) {
 }
 
 bool ADMgr::ShowVideoAD(AdId id, bool showNoAdAlert) {
+  const std::string token = TokenOf(id);
   const AdType decision = GetVideoADType(id);
   if (decision == AdType::RewardedVideo) {
-    StartVideo(id);
+    StartVideo(token);
   } else if (decision == AdType::Interstitial) {
     if (!ShowInterstitialAD(AdId::VideoSubstitute, kSubstituteLoadingDuration)) return false;
     StopAwaitingVideo();
     Messenger::eventInterstitialDismissed.Add(this, &ADMgr::OnInterstitialAltVideoDismiss);
   } else {
     if (showNoAdAlert) CommonAlertDialog::ShowWarning(Loc::Get("video is not available"));
-    if (decision == AdType::None) ReportNoFill(id, ZVSta::AdType::Rewardedvideo, kVideoPlacement);
+    if (decision == AdType::None)
+      ReportNoFill(token, ZVSta::AdType::Rewardedvideo, kVideoPlacement);
     return false;
   }
   StampCoolDown(id);
@@ -119,12 +123,12 @@ bool ADMgr::ShowVideoAD(AdId id, bool showNoAdAlert) {
   return true;
 }
 
-void ADMgr::StartVideo(AdId id) {
+void ADMgr::StartVideo(const std::string& token) {
   // A video that never comes is not the player's fault: tapping the overlay away pays.
   OpenOverlay(kVideoLock, Guard([this] { OnVideoDismiss(true); }));
   StopAwaitingVideo();
   Messenger::eventRewardedVideoResult.Add(this, &ADMgr::OnVideoDismiss);
-  const auto request = [token = TokenOf(id)] { ZVAd::ShowVideoOnly(token); };
+  const auto request = [token] { ZVAd::ShowVideoOnly(token); };
   Korva::Timer::S()->Post2Really(this, request, kVideoRequestDelay);
 }
 
@@ -137,8 +141,8 @@ std::string ADMgr::TokenOf(AdId id) const {
   return ZVSta::GetToken(static_cast<int>(id), currentLevel());
 }
 
-void ADMgr::ReportNoFill(AdId id, ZVSta::AdType kind, const char* placement) {
-  ZVSta::OnAdPresent(TokenOf(id), kind, false);
+void ADMgr::ReportNoFill(const std::string& token, ZVSta::AdType kind, const char* placement) {
+  ZVSta::OnAdPresent(token, kind, false);
   ZVAd::EnablePlacementSubs(placement);
 }
 

@@ -103,10 +103,10 @@ class ADMgr : public Korva::TSingleton<ADMgr> {
   bool MayServeAsVideo(const AdFillPolicyCell::Entry& entry);
 
   std::string TokenOf(AdId id) const;
-  void ReportNoFill(AdId id, ZVSta::AdType kind, const char* placement);
+  void ReportNoFill(const std::string& token, ZVSta::AdType kind, const char* placement);
   void StampCoolDown(AdId id);
-  void StartInterstitial(AdId id, float loadingDuration);
-  void StartVideo(AdId id);
+  void StartInterstitial(AdId id, const std::string& token, float loadingDuration);
+  void StartVideo(const std::string& token);
   void StopAwaitingVideo();
   void CountVideo();
   bool HasRewardListener();

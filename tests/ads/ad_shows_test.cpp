@@ -241,6 +241,36 @@ TEST_F(AdShowsTest, NothingToFillIsReportedWithAnAlertWhenAsked) {
   EXPECT_EQ(OverlayCount(), 0);
 }
 
+// The token is taken once, before the cache is asked, whether or not anything shows.
+TEST_F(AdShowsTest, EachShowTakesItsTokenBeforeItDecides) {
+  // The first question to the SDK, and how often the token was taken.
+  const auto firstAsked = [&] {
+    std::vector<std::string> asked;
+    for (std::string& method : std::exchange(m_host->askedMethods, {})) {
+      if (method.starts_with("getToken") || method.starts_with("has") ||
+          method.starts_with("cacheCount")) {
+        asked.push_back(std::move(method));
+      }
+    }
+    return fmt::format("{} {}", asked.empty() ? "" : asked.front(),
+                       std::ranges::count(asked, "getToken"));
+  };
+  m_host->askedMethods.clear();
+  EXPECT_FALSE(ads().ShowVideoAD(CoinShopVideo, false));
+  EXPECT_EQ(firstAsked(), "getToken 1");
+  EXPECT_FALSE(ads().ShowInterstitialAD(WinInterstitial));
+  EXPECT_EQ(firstAsked(), "getToken 1");
+
+  VideoIsCached();
+  ASSERT_TRUE(ads().ShowVideoAD(CoinShopVideo, false));
+  EXPECT_EQ(firstAsked(), "getToken 1");
+  InterstitialIsCached();
+  ASSERT_TRUE(ads().ShowInterstitialAD(WinInterstitial));
+  EXPECT_EQ(firstAsked(), "getToken 1");
+  Wait(1);
+  EXPECT_EQ(firstAsked(), " 0") << "the shows use the tokens they took";
+}
+
 // The spin button may take the watch-video button's place while its video plays.
 TEST_F(AdShowsTest, AWatchVideoButtonPaysForItsVideoUntilItIsDestroyed) {
   VideoIsCached();

@@ -18,6 +18,7 @@
 class AdHost : public FakeHost {
  public:
   engine::BridgeValue Call(const engine::BridgeCall& call) override {
+    askedMethods.push_back(call.method);
     if (call.method == "hasAdWithGrades") {
       const auto grades = std::get<int64_t>(call.args[0]);
       askedGrades.push_back(grades);
@@ -43,6 +44,7 @@ class AdHost : public FakeHost {
   std::map<std::string, int64_t> readyGrades;  // By placement.
   std::map<int64_t, int32_t> cached;           // By the SDK's kind bit.
   std::vector<int64_t> askedGrades;
+  std::vector<std::string> askedMethods;  // Of every call, answered or not, in order.
 };
 
 // The ad manager on the shipped tables, over the common templates and the player's records.

@@ -2,6 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "features/daily_challenge/daily_challenge_dialog.h"
+#include "features/daily_challenge/in_game_daily_challenge_dialog.h"
 #include "features/daily_challenge/task_daily_challenge.h"
 #include "features/feature_journey.h"
 #include "framework/utils.h"
@@ -97,6 +98,36 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
   LeaveTheWin();
   EXPECT_EQ(PrefInt("Task_6_allTimeMedal"), 1);
   EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 1);
+}
+
+// The stamp flies to the bar for longer the more medals the bar holds: 0.5 s and 0.03 s a medal.
+TEST_F(DailyChallengeJourney, TheStampTakesLongerToAFullerBar) {
+  constexpr int kMedalsBefore = 20;
+  m_options.now = sys_days{March / 21 / 2026} + 10h;
+  PresetPref("Task_6_MonthlyRecord_2026_3",
+             Task::EncodeMonth(std::vector<int>(kMedalsBefore, Task::kWonOnDay)));
+  PresetPref("Task_6_Medals_2026_3", kMedalsBefore);
+  LaunchToTable();
+  OpenCalendar();
+  PlaySelectedDay();
+  WinDeal();
+  ASSERT_TRUE(IsOpen("InGameDailyChallengeDialog"));
+  const auto& dialog = *ObjectAt("InGameDailyChallengeDialog").Get<InGameDailyChallengeDialog>();
+  constexpr int kFramesAtMost = 600;
+  const auto framesUntil = [&](const std::function<bool()>& done) {
+    int frames = 0;
+    for (; !done() && frames < kFramesAtMost; ++frames) RunFrames(1);
+    return frames;
+  };
+  framesUntil([&] {
+    return engine::Approximately(dialog.m_goCrow->WorldPosition(),
+                                 dialog.m_expPos->WorldPosition());
+  });
+  // From the waypoint: a pause of 0.6 s, the flight, and the stamp's effect goes out.
+  const int frames = framesUntil([&] { return !dialog.m_effect->IsActive(); });
+  EXPECT_NEAR(frames / 60.0, 0.6 + 0.5 + kMedalsBefore * 0.03, 2.0 / 60);
+  WatchTheWinScreen();
+  EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), kMedalsBefore + 1);
 }
 
 TEST_F(DailyChallengeJourney, AChallengeLeftBeforeItsFirstMoveEarnsNothingLater) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "ads/ad_mgr.h"
 #include "cardgame/spider/rules/round.h"
@@ -174,23 +175,30 @@ TEST_F(GameFlowJourney, ReturnFromTheBackground) {
   }
 }
 
+// A deal whose cards have all been taken off the table, face down, to be laid out by hand.
+Table& ClearedTable(Round& round, CardGame::Spider::GameMode mode) {
+  round.InitByDatas(CardGame::DealOfSeed(1, CardGame::Spider::kCardCount), mode);
+  Table& table = round.table();
+  table.ClearPiles();
+  for (CardGame::Card& card : table.cards) {
+    card.pile = nullptr;
+    card.faceUp = card.beCanTouch = false;
+  }
+  return table;
+}
+
 // The stock is spent and no open card fits on another: Kings, Jacks, Nines, Sevens and Fives
 // lie open, two of each, with every other card face down beneath them.
 std::string StuckDealRecord() {
   using CardGame::Card;
   Round round;
-  round.InitByDatas(CardGame::DealOfSeed(1, CardGame::Spider::kCardCount),
-                    CardGame::Spider::GameMode::OneSuit);
-  Table& table = round.table();
-  table.ClearPiles();
+  Table& table = ClearedTable(round, CardGame::Spider::GameMode::OneSuit);
   std::vector<Card*> hidden;
   std::vector<Card*> open;
   constexpr std::array kOpenValues{12, 12, 10, 10, 8, 8, 6, 6, 4, 4};
   std::array<int, 13> wanted{};
   for (int value : kOpenValues) ++wanted[value];
   for (Card& card : table.cards) {
-    card.pile = nullptr;
-    card.faceUp = card.beCanTouch = false;
     int& left = wanted[static_cast<int>(card.value)];
     (left > 0 ? open : hidden).push_back(&card);
     if (left > 0) --left;
@@ -246,6 +254,71 @@ TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
 }
 
 // Without a free use or a video, the wand costs 100 coins, taken once it has done its work.
+// One move is left: the Four to Ace of spades onto the King to Five, which finishes that run and
+// so frees its pile once the run is collected. Until then no open card fits another: the hearts
+// that lie open are Kings, Jacks, Nines and Sevens. Gives the record and the Four's name.
+std::pair<std::string, std::string> LastMoveFreesAPileRecord() {
+  using CardGame::Card;
+  Round round;
+  Table& table = ClearedTable(round, CardGame::Spider::GameMode::TwoSuit);
+  std::map<std::pair<Card::Suit, int>, std::vector<Card*>> unused;
+  for (Card& card : table.cards) {
+    unused[{card.suit, static_cast<int>(card.value)}].push_back(&card);
+  }
+  const auto take = [&](Card::Suit suit, int value) {
+    auto& cards = unused.at({suit, value});
+    Card* card = cards.back();
+    cards.pop_back();
+    return card;
+  };
+  const auto placeOpen = [](CardGame::Pile& pile, Card* card) {
+    pile.PlaceCard(*card);
+    card->faceUp = card->beCanTouch = true;
+  };
+  auto& piles = table.tableau.piles;
+  piles[0].PlaceCard(*take(Card::Suit::Heart, 12));
+  Card* four = take(Card::Suit::Spade, 3);
+  placeOpen(piles[0], four);
+  for (int value = 2; value >= 0; --value) placeOpen(piles[0], take(Card::Suit::Spade, value));
+  for (int value = 12; value >= 4; --value) placeOpen(piles[1], take(Card::Suit::Spade, value));
+  constexpr std::array kOpenValues{12, 12, 10, 10, 8, 8, 6, 6};
+  std::vector<Card*> open;
+  for (int value : kOpenValues) open.push_back(take(Card::Suit::Heart, value));
+  for (size_t i = 0; auto& [key, cards] : unused) {
+    for (Card* card : cards) piles[2 + i++ % open.size()].PlaceCard(*card);
+  }
+  for (size_t i = 0; i < open.size(); ++i) placeOpen(piles[2 + i], open[i]);
+  round.RefreshStatus(false);
+  EXPECT_EQ(round.status(), Round::Status::Playing);
+  return {round.jsonString(), "C_" + std::to_string(four->cardID)};
+}
+
+TEST_F(GameFlowJourney, AMoveWhoseRunFreesAPileLeavesTheDealInPlay) {
+  const auto [record, four] = LastMoveFreesAPileRecord();
+  PresetPref(kSave, record);
+  Launch();
+  WaitUntilTable();
+  TapWhenReady(four);
+  WaitUntilSettled();
+  Wait(2);
+
+  EXPECT_EQ(tableUI().collectionPlan(), 0.125f);
+  EXPECT_EQ(playing()->status(), Round::Status::Playing);
+  EXPECT_FALSE(IsOpen("GameOverNotification"));
+  EXPECT_FALSE(IsOpen("MagicWandDialog"));
+  const std::string stored = Pref<std::string>(kSave).value_or("");
+  EXPECT_THAT(stored, testing::HasSubstr(R"("m_status":1,)"));
+  EXPECT_THAT(stored, testing::HasSubstr(R"("m_isDie":false,)"));
+
+  // The statistics of the deal's end hear that it was never stuck.
+  Calls();
+  GameMgr::S()->StartGradedGame();
+  const auto tracks = Calls("track");
+  ASSERT_FALSE(tracks.empty());
+  EXPECT_EQ(std::get<std::string>(tracks[0].args.at(0)), "game_finish");
+  EXPECT_THAT(std::get<std::string>(tracks[0].args.at(1)), testing::HasSubstr(R"("is_die":false)"));
+}
+
 TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
   struct Case {
     int coins;

@@ -92,6 +92,16 @@ TEST_F(WrappersTest, ReadsCloudReplies) {
       {R"({"errcode":3})", "failed 3 empty 0"},
       {R"({"err":"down"})", "failed 0 empty 0"},
       {"oops", "failed -1 empty 0"},
+      // Any code but the number 0 fails, however it is written.
+      {R"({"errcode":4294967296,"data":"abc"})", "failed 4294967296 full 0"},
+      {R"({"errcode":-4294967296})", "failed -4294967296 empty 0"},
+      {R"({"errcode":0.5})", "failed -2 empty 0"},
+      {R"({"errcode":1e30})", "failed -2 empty 0"},
+      {R"({"errcode":"0"})", "failed -2 empty 0"},
+      {R"({"errcode":null})", "failed -2 empty 0"},
+      {R"({"errcode":false})", "failed -2 empty 0"},
+      {R"({"errcode":0.0,"data":"{}"})", "ok 0 empty 0"},
+      {R"({"errcode":2.0})", "failed 2 empty 0"},
   };
   for (const auto& [reply, heard] : replies) {
     Send("onCloudPullDeviceData", reply);

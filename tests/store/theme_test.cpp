@@ -228,6 +228,72 @@ TEST_F(ThemeTest, TheBagPageAndTheUnlockingPositionFallBackWhenDamaged) {
   EXPECT_EQ(themes.unlockingCardFaceIndex(), 1);
 }
 
+// The unlocking position and the ownership list must agree: the faces below the position are
+// owned, the one at it is for sale (owned once a card of it is bought), the ones above are Locked.
+// A damaged pair is put right at load from the list, keeping every card that was bought.
+TEST_F(ThemeTest, AnUnlockingPositionIsReconciledWithTheOwnedFaces) {
+  const std::string fiveCards = Utils::Int30Encode(0b11111) + Utils::Int30Encode(0);
+  const std::string oneCard = Utils::Int30Encode(1) + Utils::Int30Encode(0);
+  const struct {
+    const char* owned;
+    int position;
+    std::string mask;
+    int wantedPosition;
+    int wantedCards;
+    const char* wantedOwned;
+  } cases[] = {
+      // Sound records stay as they are.
+      {"0-2", 1, "", 1, 0, "0-2"},
+      {"0-1;1-2", 1, fiveCards, 1, 5, "0-1;1-2"},
+      {"0-1;1-1;2-2", 3, "", 3, 0, "0-1;1-1;2-2"},
+      {"0-1;1-1;2-2", 2, oneCard, 2, 1, "0-1;1-1;2-2"},
+      // Beyond the owned faces: the first face not owned is the one for sale ...
+      {"0-2", 3, "", 1, 0, "0-2"},
+      {"0-2", 99, "", 1, 0, "0-2"},
+      // ... and the cards bought at a damaged position are that face's, which they make owned.
+      {"0-1", 3, oneCard, 1, 1, "0-2;1-1"},
+      {"0-2", 2, fiveCards, 1, 5, "0-2;1-1"},
+      // Below the last owned face, which was therefore complete.
+      {"0-1;1-1;2-2", 1, fiveCards, 3, 5, "0-1;1-1;2-2;3-1"},
+      {"0-1;1-1;2-2", 1, "", 3, 0, "0-1;1-1;2-2"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", test.owned, test.position));
+    PlayerPrefsMgr::SetString("Theme_CardFace", test.owned, true);
+    PlayerPrefsMgr::SetInt("Theme_UnlockingCardFaceIndex", test.position, true);
+    PlayerPrefsMgr::SetString("Theme_UnlockingCardFaceDetails", test.mask, true);
+    Theme& themes = Reloaded();
+    const auto& faces = themes.GetAllCardFaces();
+    ASSERT_EQ(themes.unlockingCardFaceIndex(), test.wantedPosition);
+    for (const ThemeItemCardFace& face : faces) {
+      const bool forSale = face.index == test.wantedPosition;
+      EXPECT_EQ(face.unlockedNums, forSale ? test.wantedCards : 52) << face.index;
+      EXPECT_EQ(face.price > 0, forSale) << face.index;
+      if (!forSale) {
+        EXPECT_EQ(face.IsOwned(), face.index < test.wantedPosition) << face.index;
+      }
+    }
+    EXPECT_EQ(Stored("Theme_CardFace"), test.wantedOwned);
+    EXPECT_EQ(StoredInt("Theme_UnlockingCardFaceIndex"), test.wantedPosition);
+    EXPECT_EQ(Reloaded().GetAllCardFaces()[test.wantedPosition].unlockedNums, test.wantedCards);
+  }
+}
+
+// The damaged record of the shop: a card bought for the first face not owned is kept for good.
+TEST_F(ThemeTest, ACardBoughtAfterAReconciledPositionSurvivesARestart) {
+  PlayerPrefsMgr::SetString("Theme_CardFace", "0-2", true);
+  PlayerPrefsMgr::SetInt("Theme_UnlockingCardFaceIndex", 3, true);
+  Theme& themes = Reloaded();
+  ThePlayer().SetCoins(1000);
+  int card = -1;
+  ASSERT_TRUE(themes.UnlockCardFace(&themes.GetAllCardFaces()[1], card));
+  ASSERT_GE(card, 0);
+  const auto& faces = Reloaded().GetAllCardFaces();
+  EXPECT_EQ(faces[1].status, Status::Selected);
+  EXPECT_EQ(faces[1].unlockedNums, 1);
+  EXPECT_TRUE(faces[1].unlockedDetails()[card]);
+}
+
 TEST_F(ThemeTest, UIColoursFollowTheSelectedBackground) {
   Theme& themes = Themes();
   const auto main = [&] {

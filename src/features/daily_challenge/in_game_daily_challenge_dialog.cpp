@@ -84,9 +84,11 @@ Routine InGameDailyChallengeDialog::StampRoutine() {
   // A bar drawn without a handle takes the medal at its count.
   const Ref<Object> knob = m_medalBar.m_sliderJd->m_handle;
   Object& handle = knob ? *knob : m_medalBar.m_textHzNum->object();
-  const float toBar = m_medalBar.m_sliderJd->Value() * kToBarPerMedal + kToBarBase;
   const int medals = medal.medals;
   const int days = medal.days;
+  // The bar holds the medals before this win until the stamp reaches it.
+  const int medalsBefore = std::max(0, medals - 1);
+  const float toBar = static_cast<float>(medalsBefore) * kToBarPerMedal + kToBarBase;
   engine::Sequence(*this)
       .Append(tween::Move(stamp, cell.WorldPosition(), kStampSeconds).SetEase(Ease::InQuart))
       .Join(tween::Scale(stamp, 0, kStampSeconds).SetEase(Ease::InQuart))
@@ -102,12 +104,11 @@ Routine InGameDailyChallengeDialog::StampRoutine() {
       .AppendInterval(kPauseSeconds)
       .Append(tween::Move(stamp, handle.WorldPosition(), toBar).SetEase(Ease::InQuart))
       .AppendCallback([this] { m_effect->SetActive(false); })
-      .Append(tween::Value(*this, static_cast<float>(std::max(0, medals - 1)),
-                           static_cast<float>(medals), kBarSeconds,
-                           [this, days](float value) {
-                             m_medalBar.m_sliderJd->SetValue(value /
-                                                             static_cast<float>(std::max(days, 1)));
-                           }))
+      .Append(tween::Value(
+          *this, static_cast<float>(medalsBefore), static_cast<float>(medals), kBarSeconds,
+          [this, days](float value) {
+            m_medalBar.m_sliderJd->SetValue(value / static_cast<float>(std::max(days, 1)));
+          }))
       .AppendCallback([this, medals, days] {
         m_medalBar.m_textHzNum->SetText(std::to_string(medals) + "/" + std::to_string(days));
       })

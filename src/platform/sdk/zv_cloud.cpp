@@ -1,5 +1,8 @@
 #include "platform/sdk/zv_cloud.h"
 
+#include <cmath>
+#include <limits>
+
 #include "framework/json/json_helper.h"
 #include "platform/bridge/android_classes.h"
 #include "platform/bridge/payload.h"
@@ -7,11 +10,24 @@
 
 namespace {
 
-constexpr int kNotJson = -1;
+constexpr int64_t kNotJson = -1;
+constexpr int64_t kNotAWholeNumber = -2;
+
+// Only a missing code or the number 0 is a success: a code beyond 32 bits, with a fraction, or of
+// another kind must not read as 0.
+int64_t ErrorCodeOf(const JsonNode& code) {
+  using Kind = JsonNode::Kind;
+  if (!code) return 0;
+  if (code.kind() == Kind::Int || code.kind() == Kind::Long) return code.AsLong();
+  const double real = code.AsDouble(kNotAWholeNumber);
+  const bool whole = code.kind() == Kind::Double && std::trunc(real) == real &&
+                     std::abs(real) < static_cast<double>(std::numeric_limits<int64_t>::max());
+  return whole ? static_cast<int64_t>(real) : kNotAWholeNumber;
+}
 
 JsonNode ReadResponse(const std::string& json, ZVCloud::Response& response) {
   JsonNode reply = JsonHelper::ToObject(json);
-  response.errorCode = reply ? reply["errcode"].AsInt() : kNotJson;
+  response.errorCode = reply ? ErrorCodeOf(reply["errcode"]) : kNotJson;
   response.error = reply["err"].AsString();
   return reply;
 }

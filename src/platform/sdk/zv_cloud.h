@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/event.h"
@@ -11,7 +12,8 @@ class ZVCloud {
   struct Response {
     bool IsSucceed() const { return errorCode == 0 && error.empty(); }
 
-    int errorCode = 0;  // -1 when the reply was not JSON.
+    // -1 when the reply was not JSON, -2 when its code was not a whole number.
+    int64_t errorCode = 0;
     std::string error;
   };
 

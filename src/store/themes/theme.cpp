@@ -207,8 +207,7 @@ Theme::CardFaces& Theme::GetAllCardFaces() {
     LoadCurrentCardFaceUnlockedInfo();
     m_cardFaces = LoadUserItems<ThemeItemCardFace>(OrdersOf(ItemType::CardFace));
     KeepOneSelected(*m_cardFaces);
-    m_unlockingCardFaceIndex =
-        std::clamp(m_unlockingCardFaceIndex, 1, std::max(1, static_cast<int>(m_cardFaces->size())));
+    ReconcileUnlockingCardFace();
     PriceCardFaces();
   }
   return *m_cardFaces;

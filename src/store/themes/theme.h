@@ -114,7 +114,7 @@ class Theme : public DataMgr::GameData {
   template <class T>
   void SelectOwned(std::vector<T>& items, T* item, bool allowLocked);
 
-  void LoadCardFacesState();
+  void ReconcileUnlockingCardFace();
   void PriceCardFaces();
   int CardFacePrice(int position, int unlocked) const;
   void LoadCurrentCardFaceUnlockedInfo();

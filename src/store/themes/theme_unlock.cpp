@@ -129,6 +129,33 @@ void Theme::PriceCardFaces() {
   }
 }
 
+// The unlocking position and the ownership list are kept under two keys, so a damaged record can
+// make them disagree. Faces are bought strictly in list order: the list tells how far the player
+// got, and the cards bought at the position belong to the face for sale, which they make owned.
+void Theme::ReconcileUnlockingCardFace() {
+  CardFaces& faces = *m_cardFaces;
+  const int size = static_cast<int>(faces.size());
+  // A loaded list keeps its owned faces at the front, and owns at least the first one.
+  const int owned = static_cast<int>(std::ranges::count_if(faces, &ThemeItem::IsOwned));
+  const int position = m_unlockingCardFaceIndex;
+  // The last owned face still being bought; a damaged mask there reads as no card bought.
+  if (position >= 1 && position == owned - 1) return;
+
+  m_unlockingCardFaceIndex = std::max(owned, 1);
+  bool listChanged = false;
+  if (m_unlockingCardFaceIndex >= size) {
+    // Every face is complete: nothing is left to buy cards for.
+    m_unlockingCardFaceUnlockedDetails.assign(kCardCount, false);
+    m_unlockingCardFaceUnlockedNums = 0;
+  } else if (m_unlockingCardFaceUnlockedNums > 0) {
+    ThemeItemCardFace& forSale = faces[m_unlockingCardFaceIndex];
+    listChanged = !forSale.IsOwned();
+    if (listChanged) forSale.status = ItemStatus::Normal;
+  }
+  if (m_unlockingCardFaceIndex != position || listChanged) SaveCurrentCardFaceUnlockedInfo();
+  if (listChanged) SaveUserItems(faces);
+}
+
 void Theme::LoadCurrentCardFaceUnlockedInfo() {
   m_unlockingCardFaceUnlockedDetails.assign(kCardCount, false);
   m_unlockingCardFaceUnlockedNums = 0;

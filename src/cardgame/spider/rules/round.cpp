@@ -140,17 +140,16 @@ bool Round::Undo() {
 UserStepPtr Round::CheckCollect() {
   if (m_userSteps.Empty() || status() == Status::Win || IsWandAtWork()) return nullptr;
   const auto piles = PilesBuiltOn(m_userSteps.Top(), m_table->tableau);
-  const bool afterMove = piles.size() == 1;
   auto collections = std::make_shared<UserStep>();
-  for (const Pile* pile : piles) {
-    auto group = CollectCards(*pile);
+  for (auto pile = piles.begin(); pile != piles.end(); ++pile) {
+    auto group = CollectCards(**pile);
     if (!group) continue;
     collections->operations.push_back(std::move(group));
-    if (afterMove) FailIfStuck();
+    FailIfStuck({std::next(pile), piles.end()});
     StoreDeal();
   }
   // A deal does not refresh the status itself, so this is where it is found to be stuck.
-  if (piles.size() > 1) FailIfStuck();
+  if (collections->operations.empty() && piles.size() > 1) FailIfStuck({});
   return collections->operations.empty() ? nullptr : collections;
 }
 
@@ -192,7 +191,7 @@ void Round::RefreshStatus(bool isUndo) {
     StopClock();
     return;
   }
-  if (!isUndo && FailIfStuck()) return;
+  if (!isUndo && FailIfStuck(PilesToCollectFrom())) return;
   if (status() == Status::Autocompletable || status() == Status::Autocompleting) return;
   m_state.status = IsEveryPileOneRun() ? Status::Autocompletable : Status::Playing;
 }
@@ -319,8 +318,19 @@ bool Round::IsEveryPileOneRun() const {
   return !m_table->hand.NextPile() && !HasLockedCard(m_table->tableau);
 }
 
-// The same as asking whether HintMoves is empty, without building the steps.
-bool Round::FailIfStuck() {
+std::vector<const Pile*> Round::PilesToCollectFrom() const {
+  if (m_userSteps.Empty()) return {};
+  return PilesBuiltOn(m_userSteps.Top(), m_table->tableau);
+}
+
+// The same as asking whether HintMoves is empty, without building the steps. A run finished on
+// one of `runsDue` has still to be collected, and that may free a pile: the collection check
+// decides then.
+bool Round::FailIfStuck(std::span<const Pile* const> runsDue) {
+  const auto holdsRun = [](const Pile* pile) {
+    return !SpiderSolutions::CheckCollectCards(*pile).empty();
+  };
+  if (std::ranges::any_of(runsDue, holdsRun)) return false;
   if (FallbackHint(*m_table) || !GetHintCandidates(*m_table, true).empty()) return false;
   m_state.status = Status::Failed;
   m_state.isDie = true;

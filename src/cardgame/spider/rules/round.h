@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "cardgame/spider/rules/saved_round.h"
@@ -102,7 +103,9 @@ class Round : public engine::Owner {
   bool TakesInput() const;
   bool IsMovable(const Card& card) const;
   bool IsEveryPileOneRun() const;
-  bool FailIfStuck();
+  // The piles on which the last step may have finished a run.
+  std::vector<const Pile*> PilesToCollectFrom() const;
+  bool FailIfStuck(std::span<const Pile* const> runsDue);
   void DoOneStep(SpiderStep& step, bool forward);
   void Play(const UserStepPtr& step);
   UserStepPtr PopUserStep();

@@ -72,6 +72,48 @@ TEST_F(SpiderRoundTest, StuckDealFailsUntilAnUndo) {
   EXPECT_TRUE(m_round.isDie());
 }
 
+// Each action finishes a run on a pile that holds nothing else, with the stock empty and no other
+// move: the collection frees that pile, so the deal goes on, in memory and in the stored record.
+TEST_F(SpiderRoundTest, ActionThatCollectsARunAndFreesAPileLeavesTheDealPlaying) {
+  const auto tap = [this] { m_round.OnCardClick(CardAt(0, 3)); };
+  const auto drop = [this] { m_round.OnDragEnd(m_round.OnDrag(CardAt(0, 3)).front()); };
+  const auto deal = [this] { m_round.OnPileClick(); };
+  // The wand takes the hearts, and the five of hearts off the spades beneath it.
+  const auto wand = [this] { m_round.CanMagic() && m_round.UseMagicTest(); };
+  const struct {
+    const char* what;
+    Layout layout;
+    std::function<void()> act;
+  } cases[] = {
+      {"tap", {{"#9h #3h 4-As", "K-5s"}}, tap},
+      {"drop", {{"#9h #3h 4-As", "K-5s"}}, drop},
+      {"deal", {{"K-2s", "#3h 5h"}, {"#As"}}, deal},
+      {"wand", {{"#2s #9s K-6h", "K-2s 5h As", "#5s 4-Ah"}}, wand},
+  };
+  for (const auto& [what, layout, act] : cases) {
+    SCOPED_TRACE(what);
+    Arrange(layout);
+    act();
+    ASSERT_TRUE(m_round.CheckCollect());
+    ASSERT_TRUE(std::ranges::any_of(m_round.table().tableau.piles, &Pile::Empty));
+    EXPECT_EQ(m_round.status(), Status::Playing);
+    EXPECT_FALSE(m_round.isDie());
+    ASSERT_THAT(m_stored, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(m_stored.back(), HasSubstr(R"("m_status":1,)"));
+    EXPECT_THAT(m_stored.back(), HasSubstr(R"("m_isDie":false,)"));
+  }
+}
+
+TEST_F(SpiderRoundTest, MoveThatCollectsARunButFreesNoPileLeavesTheDealStuck) {
+  Arrange({{"#5h 4-As", "#8h K-5s"}});
+  m_round.OnCardClick(CardAt(0, 3));
+  EXPECT_EQ(m_round.status(), Status::Playing) << "decided only after the collection";
+  ASSERT_TRUE(m_round.CheckCollect());
+  EXPECT_EQ(m_round.status(), Status::Failed);
+  EXPECT_TRUE(m_round.isDie());
+  EXPECT_THAT(m_stored.back(), HasSubstr(R"("m_status":4,)"));
+}
+
 const std::vector<std::string> kLastRun{"K-9s", "8-5s", "4-As", "", "", "", "", "", "", ""};
 
 TEST_F(SpiderRoundTest, AutoCompletionWinsWithTheTimeBonus) {
