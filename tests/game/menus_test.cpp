@@ -19,6 +19,7 @@
 #include "profile/player.h"
 #include "store/iap/iap_mgr.h"
 #include "store/offers/offers.h"
+#include "store/themes/theme.h"
 
 namespace {
 
@@ -198,6 +199,23 @@ TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
   }
 }
 
+// The themes tile marks a won theme still to be used, as the bag button does.
+TEST_F(MenusTest, TheThemesTileMarksAWonThemeLikeTheBagButton) {
+  LaunchWithScreens();
+  const auto marked = [&] {
+    HomeDialog::Show({}, {});
+    Wait(2);
+    const bool tile = Exists("HomeDialog/buttonBag/imageNewtag");
+    EXPECT_EQ(tile, Exists("GamePage/buttonTheme/ImageNewTag"));
+    UIMgr::S().CloseUIDialog(UIDialogName::HomeDialog);
+    RunFrames();
+    return tile;
+  };
+  EXPECT_FALSE(marked());
+  ASSERT_TRUE(DataMgr::S().theme().GeneratorNewBagItem());
+  EXPECT_TRUE(marked());
+}
+
 // The flip cards pay coins for an interstitial, a few times a day once the player has won a
 // few deals: the menu's only way in is their own button, which keeps all of that.
 TEST_F(MenusTest, TheMenuLetsAPlayerIntoTheFlipCardsOnlyByTheirButtonsRules) {
@@ -226,6 +244,7 @@ TEST_F(MenusTest, TheMenuLetsAPlayerIntoTheFlipCardsOnlyByTheirButtonsRules) {
     EXPECT_FALSE(Exists("HomeDialog/buttonFlipCard")) << "no tile around the button's rules";
     EXPECT_EQ(IsTappable(kButton), c.opens);
     if (c.opens) {
+      Shot("home_menu_flip_cards");
       Tap(kButton);
       WaitUntilOpen("FlipCardDialog");
       EXPECT_EQ(ObjectAt("FlipCardDialog").Get<UIFlipCardDialog>()->interstitialADID,
