@@ -6,6 +6,7 @@
 #include "features/daily_challenge/task_daily_challenge.h"
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/flip_card/flip_card_dialog.h"
+#include "features/star_chest/task_star_chest.h"
 #include "framework/loc.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_challenge.h"
@@ -181,7 +182,7 @@ TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
       {"buttonDailyGoals", UIDialogName::DailyGoalDialog},
       {"buttonChallenge", UIDialogName::DailyChallenge},
       {"buttonDailySign", UIDialogName::DailySignDialog},
-      {"buttonStarChest", UIDialogName::StarChestDirectionDialog},
+      {"buttonStarChest", UIDialogName::StarChestWarningDialog},  // Still to be filled.
   };
   engine::Owner listener;
   std::vector<std::string> heard;
@@ -214,6 +215,37 @@ TEST_F(MenusTest, TheThemesTileMarksAWonThemeLikeTheBagButton) {
   EXPECT_FALSE(marked());
   ASSERT_TRUE(DataMgr::S().theme().GeneratorNewBagItem());
   EXPECT_TRUE(marked());
+}
+
+// The star chest's tile counts the stars as the chest button does, warns until the chest is
+// full and then opens it.
+TEST_F(MenusTest, TheStarChestTileCountsTheStarsAndOpensAFullChest) {
+  PresetPref("Task_8_openStarChestCount", 3);
+  PresetPref("Task_8_RealStars", 4);
+  PresetPref("Task_8_DisplayedStars", 4);
+  LaunchWithScreens();
+  HomeDialog::Show({}, {});
+  Wait(2);
+  EXPECT_EQ(TextOf("HomeDialog/buttonStarChest/textStarInfo"), "4/5");
+  EXPECT_TRUE(Exists("HomeDialog/buttonStarChest/goCollectingInfo"));
+  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest/goFullInfo"));
+  Tap("HomeDialog/buttonStarChest");
+  WaitUntilOpen("StarChestWarningDialog");
+  UIMgr::S().CloseUIDialog(UIDialogName::StarChestWarningDialog);
+  RunFrames();
+
+  TaskStarChest::S()->SetRealStars(5);
+  TaskStarChest::S()->SetDisplayedStars(5);
+  const int coins = ThePlayer().coins();
+  HomeDialog::Show({}, {});
+  Wait(2);
+  EXPECT_EQ(TextOf("HomeDialog/buttonStarChest/textStarInfo"), "5/5");
+  EXPECT_TRUE(Exists("HomeDialog/buttonStarChest/goFullInfo"));
+  Shot("home_menu_chest_full");
+  Tap("HomeDialog/buttonStarChest");
+  WaitUntilOpen("StarChest");
+  EXPECT_GE(ThePlayer().coins(), coins + 10) << "the chest paid";
+  EXPECT_EQ(TaskStarChest::S()->realStars(), 0);
 }
 
 // The flip cards pay coins for an interstitial, a few times a day once the player has won a

@@ -4,7 +4,7 @@
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/flip_card/flip_card_dialog.h"
 #include "features/lucky_spin/button_spin.h"
-#include "features/star_chest/star_chest_dialog.h"
+#include "features/star_chest/button_star_chest.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_challenge.h"
 #include "game/menus/button_more.h"
@@ -58,8 +58,8 @@ const Slot kSlots[] = {
      ButtonChallenge::Open, ButtonChallenge::IsAvailable},
     {"buttonDailySign", "gift", "Daily Bonus", UIDialogName::DailySignDialog,
      ButtonDailySign::Open},
-    {"buttonStarChest", "chest_closed", "Star Chest", UIDialogName::StarChestDirectionDialog,
-     StarChestDirectionDialog::Show},
+    {"buttonStarChest", "chest_closed", "Star Chest", UIDialogName::StarChest,
+     ButtonStarChest::Open},
 };
 
 Object& AddSheet(Object& root, HomeDialog& menu) {
@@ -104,10 +104,11 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
     menu.m_doors.push_back({tile, slot.dialog, slot.open, slot.isOnOffer, mark, slot.isMarked});
     menu.m_goAnimations.push_back(tile.object());
   }
-  // The daily tiles show the day's state through their buttons' marks; the menu opens them.
+  // These tiles show their features' state through their buttons' marks; the menu opens them.
   AddDailyGoalMarks(*grid.Find("buttonDailyGoals")->Get<engine::Button>(), false);
   AddDailySignMarks(*grid.Find("buttonDailySign")->Get<engine::Button>(), false);
   AddChallengeMarks(*grid.Find("buttonChallenge")->Get<engine::Button>());
+  AddStarChestMarks(*grid.Find("buttonStarChest")->Get<engine::Button>());
   menu.m_goTiles = grid;
   menu.m_sheetBaseHeight = kSheetBase;
   menu.m_tileRowHeight = kTile.y + space::Gap;
