@@ -8,13 +8,32 @@ namespace {
 
 using Cards = UIFlipCardDialog;
 
+// The flip cards' interstitials come at most once in so many seconds; the button waits for one.
+constexpr double kInterstitialCoolDown = 600;
+
 class FlipCardJourney : public FeatureJourney {
  protected:
+  // Past the opening level of the flip cards' interstitials, and signed in today already, so
+  // that the launch shows nothing over the table.
+  FlipCardJourney() {
+    PresetPref("Player_totalWinCount", 5);
+    PresetPref(
+        "Task_4_DailyAwardTime",
+        std::to_string(
+            std::chrono::floor<std::chrono::seconds>(m_options.now).time_since_epoch().count()));
+    PresetPref("Task_4_DailyAwardDay", 1);
+  }
+  // Through the menu's flip-card button, which opens the game over the menu and then stays
+  // folded away until the menu is opened anew.
   void OpenFlipCards() {
+    if (IsOpen("HomeDialog")) {
+      TapWhenReady("HomeDialog/buttonClose");
+      WaitUntilClosed("HomeDialog");
+    }
     TapWhenReady("buttonPlay");
     WaitUntilOpen("HomeDialog");
     Wait(1);
-    TapWhenReady("HomeDialog/buttonFlipCard");
+    TapWhenInteractable("HomeDialog/rtMainButton/offers/ButtonFlipCard/buttonContent");
     WaitUntilOpen("FlipCardDialog");
   }
   Cards& cards() { return *ObjectAt("FlipCardDialog").Get<Cards>(); }
@@ -53,6 +72,7 @@ TEST_F(FlipCardJourney, ThePickedCardPaysItsPrizeAndTheNextGameHasTheNextPrizes)
   EXPECT_EQ(PrefInt("Player_coins"), start + prize);
   EXPECT_EQ(PrefInt("AdInfo_todayFlipCardCount"), 1);
 
+  Wait(kInterstitialCoolDown);
   OpenFlipCards();
   Wait(0.2);
   EXPECT_EQ(ObjectAt("FlipCardDialog/card0").Get<UIAdRewardCard>()->coins(), 75);
@@ -86,6 +106,29 @@ TEST_F(FlipCardJourney, TheCardsFollowTheOrientation) {
   EXPECT_TRUE(TakeErrors().empty()) << "the closed dialog no longer listens";
 }
 
+// A card turns about the line at its flip position, which stays in place while the card
+// narrows towards it.
+TEST_F(FlipCardJourney, ACardTurnsAboutTheLineAtItsFlipPosition) {
+  LaunchToTable();
+  OpenFlipCards();
+  Wait(Cards::kTappableAt + 2);
+  auto& card = *ObjectAt("FlipCardDialog/card0").Get<UIAdRewardCard>();
+  tween::Kill(card.DriftId());
+  RunFrames();
+  for (const float flipPosition : {0.9f, 0.1f, 0.5f}) {
+    const Rect before = card.m_rtContent->ScreenRect();
+    // The flip position counts from the card's foot, as the rect's rows do.
+    const auto line = [flipPosition](const Rect& r) { return r.min.y + flipPosition * r.size.y; };
+    card.Filp(flipPosition, 0);
+    Wait(UIAdRewardCard::kFlipHalfSeconds);
+    const Rect narrowed = card.m_rtContent->ScreenRect();
+    EXPECT_LT(narrowed.size.y, before.size.y * 0.5f) << flipPosition;
+    EXPECT_NEAR(line(narrowed), line(before), 1.0f) << flipPosition;
+    Wait(UIAdRewardCard::kFlipHalfSeconds + 0.1);
+    EXPECT_NEAR(card.m_rtContent->ScreenRect().min.y, before.min.y, 1.0f) << "back in place";
+  }
+}
+
 TEST_F(FlipCardJourney, ClosingBeforeAPickCountsNothing) {
   LaunchToTable();
   const int start = PrefInt("Player_coins");
@@ -98,16 +141,12 @@ TEST_F(FlipCardJourney, ClosingBeforeAPickCountsNothing) {
 }
 
 TEST_F(FlipCardJourney, TheGamePageButtonWaitsForTheOpeningLevel) {
+  PresetPref("Player_totalWinCount", 4);
   LaunchToTable();
   Wait(1);
   EXPECT_FALSE(Exists("GamePage/ButtonFlipCard/buttonContent"));
   Quit();
   PresetPref("Player_totalWinCount", 5);
-  // Signed in today already, so that the launch shows nothing over the table.
-  PresetPref(
-      "Task_4_DailyAwardTime",
-      std::to_string(
-          std::chrono::floor<std::chrono::seconds>(m_options.now).time_since_epoch().count()));
   LaunchToTable();
   Wait(1);
   EXPECT_TRUE(Exists("GamePage/ButtonFlipCard/buttonContent"));

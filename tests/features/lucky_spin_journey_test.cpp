@@ -23,7 +23,8 @@ class LuckySpinJourney : public FeatureJourney {
     TapWhenReady("buttonPlay");
     WaitUntilOpen("HomeDialog");
     Wait(1);
-    TapWhenReady("HomeDialog/buttonLuckySpin");
+    TapWhenReady("HomeDialog/buttonCoinShop");
+    TapWhenReady("CoinShopDialog/buttonLuckySpin");
     WaitUntilOpen("FullScreenLuckySpinDialog");
     Wait(0.6);
   }

@@ -1,7 +1,13 @@
 #include "engine/app.h"
+#include "engine/audio/audio.h"
+#include "engine/core/files.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
 #include "features/daily_challenge/task_daily_challenge.h"
+#include "features/daily_sign/daily_sign_dialog.h"
+#include "features/flip_card/flip_card_dialog.h"
+#include "features/star_chest/task_star_chest.h"
+#include "framework/loc.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_challenge.h"
 #include "game/menus/button_mode.h"
@@ -12,7 +18,9 @@
 #include "game/screens_fixture.h"
 #include "platform/records/ad_info.h"
 #include "profile/player.h"
+#include "store/iap/iap_mgr.h"
 #include "store/offers/offers.h"
+#include "store/themes/theme.h"
 
 namespace {
 
@@ -163,7 +171,7 @@ TEST_F(MenusTest, TheFirstShuffleIsFreeAndLaterOnesAreBought) {
   EXPECT_EQ(used, 2);
 }
 
-// Every tile on offer leads to its screen, and the menu steps aside for it.
+// Every tile on offer leads to its screen with one opening sound, and the menu steps aside.
 TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
   LaunchWithScreens();
   const std::pair<const char*, UIDialogName> tiles[] = {
@@ -171,16 +179,156 @@ TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
       {"buttonCoinShop", UIDialogName::CoinShopDialog},
       {"buttonTrophy", UIDialogName::TrophyDialog},
       {"buttonStatistics", UIDialogName::StatisticsDialog},
+      {"buttonDailyGoals", UIDialogName::DailyGoalDialog},
+      {"buttonChallenge", UIDialogName::DailyChallenge},
+      {"buttonDailySign", UIDialogName::DailySignDialog},
+      {"buttonStarChest", UIDialogName::StarChestWarningDialog},  // Still to be filled.
   };
+  engine::Owner listener;
+  std::vector<std::string> heard;
+  engine::Audio::OnPlay().Add(&listener, [&](const auto& clip) { heard.push_back(clip.name()); });
   for (const auto& [tile, dialog] : tiles) {
     HomeDialog::Show({}, {});
-    Wait(1);
+    Wait(2);
+    heard.clear();
     TapWhenReady(std::string("HomeDialog/") + tile);
     WaitUntilOpen(NameOf(dialog));
     EXPECT_THAT(OpenElements(), ElementsAre("GamePage", NameOf(dialog))) << tile;
+    EXPECT_EQ(std::ranges::count(heard, "basic/open_dialog"), 1) << tile;
     UIMgr::S().CloseUIDialog(dialog);
     RunFrames();
   }
+}
+
+// The themes tile marks a won theme still to be used, as the bag button does.
+TEST_F(MenusTest, TheThemesTileMarksAWonThemeLikeTheBagButton) {
+  LaunchWithScreens();
+  const auto marked = [&] {
+    HomeDialog::Show({}, {});
+    Wait(2);
+    const bool tile = Exists("HomeDialog/buttonBag/imageNewtag");
+    EXPECT_EQ(tile, Exists("GamePage/buttonTheme/ImageNewTag"));
+    UIMgr::S().CloseUIDialog(UIDialogName::HomeDialog);
+    RunFrames();
+    return tile;
+  };
+  EXPECT_FALSE(marked());
+  ASSERT_TRUE(DataMgr::S().theme().GeneratorNewBagItem());
+  EXPECT_TRUE(marked());
+}
+
+// The star chest's tile counts the stars as the chest button does, warns until the chest is
+// full and then opens it.
+TEST_F(MenusTest, TheStarChestTileCountsTheStarsAndOpensAFullChest) {
+  PresetPref("Task_8_openStarChestCount", 3);
+  PresetPref("Task_8_RealStars", 4);
+  PresetPref("Task_8_DisplayedStars", 4);
+  LaunchWithScreens();
+  HomeDialog::Show({}, {});
+  Wait(2);
+  EXPECT_EQ(TextOf("HomeDialog/buttonStarChest/textStarInfo"), "4/5");
+  EXPECT_TRUE(Exists("HomeDialog/buttonStarChest/goCollectingInfo"));
+  EXPECT_FALSE(Exists("HomeDialog/buttonStarChest/goFullInfo"));
+  Tap("HomeDialog/buttonStarChest");
+  WaitUntilOpen("StarChestWarningDialog");
+  UIMgr::S().CloseUIDialog(UIDialogName::StarChestWarningDialog);
+  RunFrames();
+
+  TaskStarChest::S()->SetRealStars(5);
+  TaskStarChest::S()->SetDisplayedStars(5);
+  const int coins = ThePlayer().coins();
+  HomeDialog::Show({}, {});
+  Wait(2);
+  EXPECT_EQ(TextOf("HomeDialog/buttonStarChest/textStarInfo"), "5/5");
+  EXPECT_TRUE(Exists("HomeDialog/buttonStarChest/goFullInfo"));
+  Shot("home_menu_chest_full");
+  Tap("HomeDialog/buttonStarChest");
+  WaitUntilOpen("StarChest");
+  EXPECT_GE(ThePlayer().coins(), coins + 10) << "the chest paid";
+  EXPECT_EQ(TaskStarChest::S()->realStars(), 0);
+}
+
+// The flip cards pay coins for an interstitial, a few times a day once the player has won a
+// few deals: the menu's only way in is their own button, which keeps all of that.
+TEST_F(MenusTest, TheMenuLetsAPlayerIntoTheFlipCardsOnlyByTheirButtonsRules) {
+  struct Case {
+    const char* what;
+    int wins;
+    int playedToday;
+    const char* sdk;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"below the opening level", 4, 0, "{}", false},
+      {"at the daily maximum", 5, 3, "{}", false},
+      {"without an interstitial", 5, 0, R"({"ads": false})", false},
+      {"with an interstitial", 5, 0, "{}", true},
+  };
+  const char kButton[] = "HomeDialog/rtMainButton/offers/ButtonFlipCard/buttonContent";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSdkConfig(c.sdk);
+    PresetPref("Player_totalWinCount", c.wins);
+    PresetPref("AdInfo_todayFlipCardCount", c.playedToday);
+    LaunchWithScreens();
+    HomeDialog::Show({}, {});
+    Wait(2);
+    EXPECT_FALSE(Exists("HomeDialog/buttonFlipCard")) << "no tile around the button's rules";
+    EXPECT_EQ(IsTappable(kButton), c.opens);
+    if (c.opens) {
+      Shot("home_menu_flip_cards");
+      Tap(kButton);
+      WaitUntilOpen("FlipCardDialog");
+      EXPECT_EQ(ObjectAt("FlipCardDialog").Get<UIFlipCardDialog>()->interstitialADID,
+                AdId::HomeFlipCard);
+    }
+    Quit();
+  }
+}
+
+// Without an interstitial the button shows for the player who bought the ads away; it goes
+// when the no-ads bundle is bought, not when such a player buys coins.
+TEST_F(MenusTest, TheFlipCardButtonCollapsesAfterTheNoAdsBundleOnly) {
+  WriteSdkConfig(R"({"ads": false})");
+  ASSERT_TRUE(engine::WriteFile(DataFolder() / "sdk" / "no_ads", "1"));
+  PresetPref("Player_totalWinCount", 5);
+  LaunchWithScreens();
+  HomeDialog::Show({}, {});
+  Wait(2);
+  const char kButton[] = "HomeDialog/rtMainButton/offers/ButtonFlipCard/buttonContent";
+  ASSERT_TRUE(IsTappable(kButton));
+  IAPMgr::S().eventPurchaseSuccessed(IAPDataNormal{});
+  Wait(1);
+  EXPECT_TRUE(IsTappable(kButton)) << "coins bought";
+  IAPMgr::S().eventPurchaseSuccessed(IAPNoADBundle{});
+  Wait(1);
+  EXPECT_FALSE(Exists(kButton)) << "the no-ads bundle bought";
+}
+
+// A clock set before the last sign-in has no streak day: the tile counts none, marks nothing,
+// and its tap warns without opening the bonus, so nothing is paid or signed.
+TEST_F(MenusTest, TheDailyBonusTileOnAClockSetBackWarnsAndOpensNothing) {
+  const auto tomorrow =
+      std::chrono::floor<std::chrono::seconds>(m_options.now) + std::chrono::days{1};
+  PresetPref("Task_4_DailyAwardTime", std::to_string(tomorrow.time_since_epoch().count()));
+  PresetPref("Task_4_DailyAwardDay", 3);
+  PresetPref("Task_4_DailyAwardMultipleList", "1,1,1,0,0,0,0");
+  LaunchWithScreens();
+  const int coins = ThePlayer().coins();
+  HomeDialog::Show({}, {});
+  Wait(2);
+  EXPECT_EQ(TextOf("HomeDialog/buttonDailySign/textCout"), "0/7");
+  EXPECT_FALSE(ButtonDailySign::S()->m_imageNewtag->IsActiveInHierarchy());
+  Tap("HomeDialog/buttonDailySign");
+  WaitUntilOpen("CommonAlert");
+  Wait(1);
+  EXPECT_FALSE(IsOpen("DailySignDialog"));
+  EXPECT_THAT(TextsIn("CommonAlert"), testing::Contains(Loc::Get("Local Time Error!")));
+  EXPECT_EQ(ThePlayer().coins(), coins);
+  EXPECT_EQ(Pref<std::string>("Task_4_DailyAwardTime"),
+            std::to_string(tomorrow.time_since_epoch().count()));
+  // Day 0 is outside the week, which the sign-in task reports.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("GetDailyAwardMultiple Error")));
 }
 
 // The challenge's tile marks a day still open to play, and leads to the calendar.

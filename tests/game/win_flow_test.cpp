@@ -285,7 +285,7 @@ TEST_F(WinFlowTest, TheHomeMenuRunsItsChoiceAndHidesWhatDoesNotExist) {
   HomeDialog::Show([&] { chosen.push_back("new"); }, [&] { chosen.push_back("restart"); });
   Wait(1);
   EXPECT_TRUE(Exists("HomeDialog/buttonBag"));
-  EXPECT_TRUE(Exists("HomeDialog/buttonFlipCard")) << "every feature now has its screen";
+  EXPECT_TRUE(Exists("HomeDialog/buttonStarChest")) << "every feature now has its screen";
   TapWhenReady("HomeDialog/buttonTrophy");
   EXPECT_TRUE(IsOpen("TrophyDialog"));
   EXPECT_FALSE(IsOpen("HomeDialog")) << "the menu steps aside";

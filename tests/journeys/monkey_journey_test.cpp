@@ -62,10 +62,9 @@ constexpr std::string_view kGuidedPrefix = "Canvas/GuideDialog/";
 constexpr std::string_view kTablePrefix = "SpiderTable";
 
 const std::vector<std::string> kMenuDoors = {
-    "buttonNewGame",   "buttonRestart",    "buttonBag",        "buttonCoinShop",
-    "buttonTrophy",    "buttonStatistics", "buttonDailyGoals", "buttonChallenge",
-    "buttonDailySign", "buttonLuckySpin",  "buttonFlipCard",   "buttonStarChest",
-    "buttonSale",      "buttonRemoveAds",  "buttonMore",       "buttonClose"};
+    "buttonNewGame",    "buttonRestart",    "buttonBag",       "buttonCoinShop",  "buttonTrophy",
+    "buttonStatistics", "buttonDailyGoals", "buttonChallenge", "buttonDailySign", "buttonStarChest",
+    "buttonSale",       "buttonRemoveAds",  "buttonMore",      "buttonClose"};
 
 // Buttons that take a screen away rather than into something further.
 bool ClosesSomething(std::string_view path) {

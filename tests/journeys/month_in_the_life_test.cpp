@@ -418,7 +418,9 @@ class MonthInTheLife : public TableJourney {
 
   void SpinFromTheMenu() {
     constexpr char kDialog[] = "FullScreenLuckySpinDialog";
-    FromMenu("buttonLuckySpin", kDialog);
+    FromMenu("buttonCoinShop", "CoinShopDialog");
+    TapWhenReady("CoinShopDialog/buttonLuckySpin");
+    WaitUntilOpen(kDialog);
     TapWhenReady("FullScreenLuckySpinDialog/mainButton");
     WaitUntil([&] { return WheelOf(kDialog) == LuckySpinDialog::WheelStatus::LoopRoating; });
     Wait(1);
@@ -457,8 +459,13 @@ class MonthInTheLife : public TableJourney {
     ExpectBalance();
   }
 
+  // The menu's flip-card button, when it is on offer.
   void FlipCards() {
-    FromMenu("buttonFlipCard", "FlipCardDialog");
+    constexpr char kButton[] = "HomeDialog/rtMainButton/offers/ButtonFlipCard/buttonContent";
+    OpenMenu();
+    if (!IsTappable(kButton)) return CloseDialog("HomeDialog");
+    TapWhenInteractable(kButton);
+    WaitUntilOpen("FlipCardDialog");
     // The cards are dealt and shuffled before they take a tap.
     Wait(6);
     TapWhenReady("FlipCardDialog/card2/buttonMain");
@@ -468,6 +475,7 @@ class MonthInTheLife : public TableJourney {
     const int prize = NumberIn(TextOf("FlipCardDialog/card2/textRewardValue"));
     Tap("FlipCardDialog/claimButton");
     WaitUntilClosed("FlipCardDialog");
+    CloseDialog("HomeDialog");
     Earn("flip cards", prize);
     ++m_flips;
     ExpectBalance();

@@ -4,7 +4,6 @@
 #include "features/daily_goals/task_daily_goals.h"
 #include "framework/events/event_system.h"
 #include "framework/events/messages.h"
-#include "framework/sound/sfx_mgr.h"
 #include "ui/ui_mgr.h"
 
 using Korva::EventSystem;
@@ -21,11 +20,6 @@ constexpr float kShakeAngle = 20;
 int ClaimedToday() {
   TaskDailyGoals* task = TaskDailyGoals::S();
   return task ? task->finishedAndClaimedCount() : 0;
-}
-
-void OpenGoals() {
-  SFXMgr::S().Basic(BasicSound::Tap);
-  DailyGoalDialog::Show(false, 0, {});
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ void ButtonDaily::UpdateUI() {
 }
 
 void ButtonDaily::OnClick() {
-  if (!bDisable) OpenGoals();
+  if (!bDisable) ButtonDailyGoal::Open();
 }
 
 Vec2 ButtonDaily::worldPos() const { return m_trCheck ? m_trCheck->WorldPosition() : Vec2{}; }
@@ -78,14 +72,22 @@ void ButtonDaily::Animation(float endScale, Action callBack) {
 
 // The home menu's button.
 
+bool ButtonDailyGoal::IsAvailable() {
+  const TaskDailyGoals* task = TaskDailyGoals::S();
+  return task && task->isAvailable();
+}
+
+// The dialog plays the opening sound itself.
+void ButtonDailyGoal::Open() { DailyGoalDialog::Show(false, 0, {}); }
+
 void ButtonDailyGoal::Awake() { *s_instance = this; }
 
 void ButtonDailyGoal::Start() {
-  if (!TaskDailyGoals::S() || !TaskDailyGoals::S()->isAvailable()) {
+  if (!IsAvailable()) {
     object().SetActive(false);
     return;
   }
-  if (m_buttonGoal) m_buttonGoal->onClick.Add(this, [] { OpenGoals(); });
+  if (m_buttonGoal) m_buttonGoal->onClick.Add(this, [] { Open(); });
   EventSystem::S().Register(DatasChangedMessage::RefreshDailyGoalsProcess, this,
                             &ButtonDailyGoal::RefreshDailyIcon);
   RefreshDailyIcon();

@@ -37,6 +37,9 @@ class ButtonDaily : public Component {
 class ButtonDailyGoal : public Component {
  public:
   static ButtonDailyGoal* S() { return s_instance->Get(); }
+  static bool IsAvailable();
+  // What a tap on either goal button does.
+  static void Open();
 
   void RefreshDailyIcon();
   void PlayAnimation(Action callBack);

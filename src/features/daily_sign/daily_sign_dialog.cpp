@@ -377,14 +377,16 @@ void DailySignDialog::onClickClose() {
 // The sign-in button.
 
 void ButtonDailySign::Start() {
-  if (m_buttonSign)
-    m_buttonSign->onClick.Add(this, [] {
-      SFXMgr::S().Basic(BasicSound::Tap);
-      const int day = task().GetCurrentSignedDay();
-      if (day == 0) return CommonAlertDialog::ShowWarning(Loc::Get("Local Time Error!"));
-      DailySignDialog::Show(day, {});
-    });
+  if (m_buttonSign) m_buttonSign->onClick.Add(this, [] { Open(); });
   RefreshDailySignIcon();
+}
+
+// A clock set back before the last sign-in has no streak day to show. Either screen plays the
+// opening sound, so the tap plays none of its own.
+void ButtonDailySign::Open() {
+  const int day = task().GetCurrentSignedDay();
+  if (day == 0) return CommonAlertDialog::ShowWarning(Loc::Get("Local Time Error!"));
+  DailySignDialog::Show(day, {});
 }
 
 void ButtonDailySign::OnDestroy() {
@@ -394,7 +396,8 @@ void ButtonDailySign::OnDestroy() {
 
 void ButtonDailySign::RefreshDailySignIcon() {
   const int day = task().GetCurrentSignedDay();
-  const int multiple = day >= 1 ? task().GetDailyAwardMultiple(day) : 0;
+  // Day 0 (a clock set back) reads as taken: no new-tag, and the count stays at the day.
+  const int multiple = task().GetDailyAwardMultiple(day);
   const bool isSigned = task().GetTodayIsSigned();
   m_imageNewtag->SetActive(multiple == 0 ||
                            (multiple == 1 && ADMgr::S().AskForAVideo(AdId::DailySignVideo, false)));

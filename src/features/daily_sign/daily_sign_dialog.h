@@ -110,6 +110,8 @@ class DailySignDialog : public Component {
 class ButtonDailySign : public Component {
  public:
   static ButtonDailySign* S() { return s_instance->Get(); }
+  // What a tap on any sign-in button does.
+  static void Open();
   void RefreshDailySignIcon();
 
   Ref<Object> m_imageNewtag;

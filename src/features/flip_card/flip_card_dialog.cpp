@@ -79,8 +79,9 @@ void UIAdRewardCard::ShowSide() {
 void UIAdRewardCard::Filp(float flipPosition, float delay) {
   Object& content = *m_rtContent;
   const float height = content.Size().y;
-  const Vec2 scale = content.Scale();
-  content.SetAnchoredPosition({0, (flipPosition - 0.5f) * height * (1 - scale.y)});
+  const float shift = (flipPosition - content.Pivot().y) * height * content.Scale().y;
+  content.SetPivot({0.5f, flipPosition});
+  content.SetAnchoredPosition(content.AnchoredPosition() + Vec2{0, shift});
   engine::Sequence(*this)
       .AppendInterval(delay)
       .Append(tween::ScaleY(content, 0.2f, kFlipHalfSeconds).SetEase(Ease::InSine))
@@ -94,6 +95,7 @@ void UIAdRewardCard::Filp(float flipPosition, float delay) {
 
 void UIAdRewardCard::Drift() {
   Object& content = *m_rtContent;
+  content.SetPivot({0.5f, 0.5f});
   content.SetAnchoredPosition({});
   const int first = m_index % 5;
   const float firstSeconds = std::sqrt(2.0f) * 1.3f * 0.5f;
@@ -343,8 +345,8 @@ void ButtonFlipCard::Start() {
   m_originalSizeDelta = FullSize(position);
   m_adId = position == Position::Home ? AdId::HomeFlipCard : AdId::GameFlipCard;
   m_adFillCallbackId = ADMgr::S().AddAdFillChangedListener(this, &ButtonFlipCard::OnAdFillChanged);
-  IAPMgr::S().eventPurchaseSuccessed.Add(this, [this](const IAPData&) {
-    if (!KVJni::IsIAPNoAD()) return;
+  IAPMgr::S().eventPurchaseSuccessed.Add(this, [this](const IAPData& data) {
+    if (!IsNoADBundle(data)) return;
     IAPMgr::S().eventPurchaseSuccessed.RemoveAll(this);
     m_isActive = false;
     Resize(false, true);

@@ -14,7 +14,7 @@ TaskStarChest& task() { return *TaskStarChest::S(); }
 
 void ButtonStarChest::Awake() {
   *s_instance = this;
-  m_button->onClick.Add(this, &ButtonStarChest::OnClick);
+  if (m_button) m_button->onClick.Add(this, [] { Open(); });
 }
 
 void ButtonStarChest::Start() { ReloadProgress(); }
@@ -32,11 +32,11 @@ void ButtonStarChest::ReloadProgress() {
   m_textStarInfo->SetText(std::to_string(real) + "/" + std::to_string(target));
 }
 
-void ButtonStarChest::OnClick() {
+void ButtonStarChest::Open() {
   SFXMgr::S().Basic(BasicSound::OpenDialog);
   if (task().realStars() < task().targetStars()) return StarChestWarningDialog::Show();
   task().OpenOnce();
-  ReloadProgress();
+  if (ButtonStarChest* button = S()) button->ReloadProgress();
   StarChestDialog::Show({}, {});
 }
 

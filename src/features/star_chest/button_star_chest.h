@@ -9,6 +9,8 @@
 class ButtonStarChest : public Component {
  public:
   static ButtonStarChest* S() { return s_instance->Get(); }
+  // What a tap on any chest button does: the warning until the chest is full, then the chest.
+  static void Open();
 
   void AddStars(Action finishedCallback, int stars);
   Vec2 GetPositionOfStar() const { return m_imageStar->WorldPosition(); }
@@ -19,15 +21,16 @@ class ButtonStarChest : public Component {
   Ref<engine::Slider> m_silderProgress;
   Ref<Text> m_textStarInfo;
   Ref<Object> m_imageStar;
-  Ref<Button> m_button;
+  Ref<Button> m_button;  // None where the screen that carries it opens the chest itself.
 
  private:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void OnClick();
 
   static inline engine::PerRun<Ref<ButtonStarChest>> s_instance;
 };
 
 ButtonStarChest& BuildButtonStarChest(Object& parent, const kit::Place& place);
+// The stars gathered, on a menu tile that opens the chest itself.
+ButtonStarChest& AddStarChestMarks(engine::Button& tile);

@@ -78,9 +78,9 @@ void StarChestComponent::PlayOpening() {
 
 // The chest dialog.
 
+// The chest sounds as it opens, and the chest button plays the opening sound.
 void StarChestDialog::Show(Vec2 startPos, Action closeCallback) {
-  ShowDialog(UIDialogName::StarChest, [&](Object& root) {
-    auto& dialog = *root.Get<StarChestDialog>();
+  OpenDialog<StarChestDialog>(UIDialogName::StarChest, [&](StarChestDialog& dialog) {
     dialog.m_startPos = startPos;
     dialog.m_closeCallback = std::move(closeCallback);
   });
@@ -203,7 +203,10 @@ void StarChestClaimingDialog::Claim(std::array<Ref<Object>, 3> rewards) {
 
 // The warning.
 
-void StarChestWarningDialog::Show() { ShowDialog(UIDialogName::StarChestWarningDialog); }
+// Opened by the chest button, which plays the opening sound.
+void StarChestWarningDialog::Show() {
+  UIMgr::S().OpenUIDialog(UIDialogName::StarChestWarningDialog);
+}
 
 void StarChestWarningDialog::Start() {
   const std::string target =

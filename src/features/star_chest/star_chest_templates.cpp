@@ -2,6 +2,7 @@
 #include "features/star_chest/star_chest_dialog.h"
 #include "features/star_chest/win_reward_dialog.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/tag.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ namespace space = kit::space;
 constexpr Vec2 kChest{440, 440};
 constexpr Vec2 kReward{220, 240};
 constexpr Vec2 kBar{640, 56};
+constexpr Vec2 kTileBar{150, 40};
 
 Object& AddReward(Object& parent, StarChestComponent& chest, int i) {
   Object& reward = kit::Box(parent, "goReward" + std::to_string(i), {.size = kReward});
@@ -184,6 +186,28 @@ ButtonStarChest& BuildButtonStarChest(Object& parent, const kit::Place& place) {
                            .object();
   kit::Picture(face, "chest_closed",
                {.at = {-space::Gap, 0}, .size = {120, 120}, .anchor = anchor::Right});
+  return chest;
+}
+
+ButtonStarChest& AddStarChestMarks(engine::Button& tile) {
+  Object& face = kit::FaceOf(tile);
+  auto& chest = tile.object().Add<ButtonStarChest>();
+  // The count across a small bar at the picture's foot, a star at its start while it fills
+  // and the tiles' mark once the chest is full.
+  chest.m_silderProgress = kit::ProgressBar(face, "silderProgress",
+                                            {.at = {12, kit::kTileCountAt.y},
+                                             .size = kTileBar,
+                                             .anchor = anchor::Bottom,
+                                             .color = color::Gold,
+                                             .captionName = "textStarInfo"});
+  chest.m_textStarInfo = kit::CaptionOf(*chest.m_silderProgress);
+  chest.m_imageStar =
+      kit::Picture(
+          chest.m_silderProgress->object(), "star",
+          {.at = {-22, 0}, .size = {52, 52}, .anchor = anchor::Left, .name = "goCollectingInfo"})
+          .object();
+  chest.m_goCollectingInfo = chest.m_imageStar;
+  chest.m_goFullInfo = kit::Badge(face, "goFullInfo");
   return chest;
 }
 

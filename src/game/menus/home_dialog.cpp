@@ -103,6 +103,7 @@ void HomeDialog::OpenDoors() {
   for (const Door& door : m_doors) {
     const bool onOffer = HasScreen(door.dialog) && (!door.isOnOffer || door.isOnOffer());
     door.button->object().SetActive(onOffer);
+    if (door.mark) door.mark->SetActive(door.isMarked());
     door.button->onClick.Add(this, [this, door] { LeaveFor(door); });
   }
 }
@@ -120,11 +121,7 @@ void HomeDialog::FitSheet() {
 // One dialog at a time: the menu steps aside for the screen it opens.
 void HomeDialog::LeaveFor(const Door& door) {
   UIMgr::S().CloseUIDialog(UIDialogName::HomeDialog);
-  if (door.open) {
-    door.open();
-  } else {
-    ShowDialog(door.dialog);
-  }
+  door.open();
 }
 
 // The action outlives the menu, which is gone by the time it runs.

@@ -8,14 +8,17 @@
 
 // The menu of the control bar, and the game's hub: new deal and restart, and a tile for every
 // screen that the table has no room for. A tile shows only while its screen exists and is on
-// offer, so a feature lights up here as soon as it is built.
+// offer, so a feature lights up here as soon as it is built. A tile is one more way into a
+// feature, so it opens it as the feature's own entry button does, rules and all.
 class HomeDialog : public Component {
  public:
   struct Door {
     Ref<Button> button;
     UIDialogName dialog;
+    void (*open)();                 // The tap of the feature's own entry button.
     bool (*isOnOffer)() = nullptr;  // Null: whenever the screen exists.
-    void (*open)() = nullptr;       // Null: opens the screen by name.
+    Ref<Object> mark;               // Shown while `isMarked` says so.
+    bool (*isMarked)() = nullptr;
   };
 
   static void Show(Action newDealCallback, Action restartCallback);

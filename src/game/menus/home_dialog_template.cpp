@@ -4,6 +4,7 @@
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/flip_card/flip_card_dialog.h"
 #include "features/lucky_spin/button_spin.h"
+#include "features/star_chest/button_star_chest.h"
 #include "game/dev/test_dialog.h"
 #include "game/menus/button_challenge.h"
 #include "game/menus/button_more.h"
@@ -30,31 +31,35 @@ constexpr float kSheetBase = 370;
 constexpr Vec2 kTile{214, 214};
 constexpr int kColumns = 4;
 
-void OpenBag() { BagDialog::Show(BagDialog::eBagType::HOME); }
+void OpenBag() { ButtonTheme::Open(BagDialog::eBagType::HOME); }
 
-// In the order they show. A tile whose screen is not registered stays hidden.
+// In the order they show. Each opens its screen through the code of the screen's own entry
+// button, so that it keeps the button's rules; a tile whose screen is not registered stays
+// hidden. The spin and the flip cards have no tile: their own buttons stand in the offers row.
 struct Slot {
   const char* name;
   const char* picture;
   const char* label;
   UIDialogName dialog;
+  void (*open)();
   bool (*isOnOffer)() = nullptr;
-  void (*open)() = nullptr;
+  bool (*isMarked)() = nullptr;  // The bag button's dot.
 };
 const Slot kSlots[] = {
-    {"buttonBag", "bag", "Themes", UIDialogName::BagDialog, nullptr, OpenBag},
-    {"buttonCoinShop", "coins_large", "Coin Shop", UIDialogName::CoinShopDialog, nullptr,
+    {"buttonBag", "bag", "Themes", UIDialogName::BagDialog, OpenBag, nullptr, ButtonTheme::HasNew},
+    {"buttonCoinShop", "coins_large", "Coin Shop", UIDialogName::CoinShopDialog,
      CoinShopDialog::Show},
-    {"buttonTrophy", "trophy", "Trophies", UIDialogName::TrophyDialog, nullptr, TrophyDialog::Show},
-    {"buttonStatistics", "chart", "Statistics", UIDialogName::StatisticsDialog, nullptr,
+    {"buttonTrophy", "trophy", "Trophies", UIDialogName::TrophyDialog, TrophyDialog::Show},
+    {"buttonStatistics", "chart", "Statistics", UIDialogName::StatisticsDialog,
      StatisticsDialog::Show},
-    {"buttonDailyGoals", "goals", "Daily Goals", UIDialogName::DailyGoalDialog},
+    {"buttonDailyGoals", "goals", "Daily Goals", UIDialogName::DailyGoalDialog,
+     ButtonDailyGoal::Open, ButtonDailyGoal::IsAvailable},
     {"buttonChallenge", "calendar", "Daily Challenge", UIDialogName::DailyChallenge,
-     ButtonChallenge::IsAvailable, ButtonChallenge::Open},
-    {"buttonDailySign", "gift", "Daily Bonus", UIDialogName::DailySignDialog},
-    {"buttonLuckySpin", "wheel", "Lucky Spin", UIDialogName::FullScreenLuckySpinDialog},
-    {"buttonFlipCard", "cards", "Flip Cards", UIDialogName::FlipCardDialog},
-    {"buttonStarChest", "chest_closed", "Star Chest", UIDialogName::StarChestDirectionDialog},
+     ButtonChallenge::Open, ButtonChallenge::IsAvailable},
+    {"buttonDailySign", "gift", "Daily Bonus", UIDialogName::DailySignDialog,
+     ButtonDailySign::Open},
+    {"buttonStarChest", "chest_closed", "Star Chest", UIDialogName::StarChest,
+     ButtonStarChest::Open},
 };
 
 Object& AddSheet(Object& root, HomeDialog& menu) {
@@ -94,13 +99,16 @@ void AddTiles(Object& sheet, HomeDialog& menu) {
   for (const Slot& slot : kSlots) {
     engine::Button& tile =
         kit::Tile(grid, slot.name, {.size = kTile, .picture = slot.picture, .label = slot.label});
-    menu.m_doors.push_back({tile, slot.dialog, slot.isOnOffer, slot.open});
+    Ref<Object> mark;
+    if (slot.isMarked) mark = kit::Badge(kit::FaceOf(tile), "imageNewtag");
+    menu.m_doors.push_back({tile, slot.dialog, slot.open, slot.isOnOffer, mark, slot.isMarked});
     menu.m_goAnimations.push_back(tile.object());
   }
-  // The daily tiles show the day's state; the menu still opens their dialogs.
+  // These tiles show their features' state through their buttons' marks; the menu opens them.
   AddDailyGoalMarks(*grid.Find("buttonDailyGoals")->Get<engine::Button>(), false);
   AddDailySignMarks(*grid.Find("buttonDailySign")->Get<engine::Button>(), false);
   AddChallengeMarks(*grid.Find("buttonChallenge")->Get<engine::Button>());
+  AddStarChestMarks(*grid.Find("buttonStarChest")->Get<engine::Button>());
   menu.m_goTiles = grid;
   menu.m_sheetBaseHeight = kSheetBase;
   menu.m_tileRowHeight = kTile.y + space::Gap;

@@ -252,13 +252,17 @@ void ButtonTheme::Start() {
   OnRefreshTheme();
 }
 
-void ButtonTheme::OnClick() {
+void ButtonTheme::Open(BagDialog::eBagType type) {
   TAData::Event::Send(TAData::Event::button(TAButtonId::themes));
-  BagDialog::Show(m_bagType);
+  BagDialog::Show(type);
 }
 
+bool ButtonTheme::HasNew() { return DataMgr::S().theme().GetThemeHasNewV(); }
+
+void ButtonTheme::OnClick() { Open(m_bagType); }
+
 void ButtonTheme::OnRefreshTheme() {
-  if (m_imageNewtag) m_imageNewtag->SetActive(DataMgr::S().theme().GetThemeHasNewV());
+  if (m_imageNewtag) m_imageNewtag->SetActive(HasNew());
 }
 
 void ButtonTheme::OnDestroy() {

@@ -88,6 +88,9 @@ class InGameBagDialog : public BagDialog {
 class ButtonTheme : public Component {
  public:
   static Ref<ButtonTheme> S();
+  // What a tap on any bag button does, and when its dot shows.
+  static void Open(BagDialog::eBagType type);
+  static bool HasNew();
 
   BagDialog::eBagType m_bagType = BagDialog::eBagType::HOME;
   Ref<Object> m_imageNewtag;

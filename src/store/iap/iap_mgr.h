@@ -11,6 +11,11 @@
 
 struct ZVPurchase;
 
+// A bundle (whichever one) grants the no-ads entitlement.
+inline bool IsNoADBundle(const IAPData& data) {
+  return dynamic_cast<const IAPNoADBundle*>(&data) != nullptr;
+}
+
 // The game's side of in-app purchases. A purchase is recorded as pending before the store is
 // asked, and credited only when the store's answer finds it there, so that an answer is neither
 // lost across a restart nor credited twice. Made at start-up, so that no answer goes unheard.

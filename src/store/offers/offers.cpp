@@ -13,8 +13,6 @@ namespace {
 constexpr int kSaleBundlePosition = 4;
 constexpr int kWinsBeforeSale = 4;
 
-bool IsBundle(const IAPData& data) { return dynamic_cast<const IAPNoADBundle*>(&data) != nullptr; }
-
 const IAPData& SaleBundle() { return *IAPMgr::S().GetAllIapDatas().at(kSaleBundlePosition); }
 
 IAPMgr::EventDelegate& Purchases() { return IAPMgr::S().eventPurchaseSuccessed; }
@@ -51,7 +49,7 @@ void IAPBundleDialog::Start() {
 }
 
 void IAPBundleDialog::OnPurchaseSuccessed(const IAPData& data) {
-  if (!IsBundle(data)) return;
+  if (!IsNoADBundle(data)) return;
   Purchases().Remove(this, &IAPBundleDialog::OnPurchaseSuccessed);
   UIMgr::S().CloseUIDialog(UIDialogName::IAPBundleDialog);
 }
@@ -68,7 +66,7 @@ void IAPBundleBBanner::Start() {
 }
 
 void IAPBundleBBanner::OnPurchaseSuccessed(const IAPData& data) {
-  if (!IsBundle(data)) return;
+  if (!IsNoADBundle(data)) return;
   Purchases().Remove(this, &IAPBundleBBanner::OnPurchaseSuccessed);
   PausePanel::ForceClose();
 }
@@ -91,7 +89,7 @@ void ButtonOnSale::Start() {
 }
 
 void ButtonOnSale::OnPurchaseSuccessed(const IAPData& data) {
-  if (!IsBundle(data)) return;
+  if (!IsNoADBundle(data)) return;
   Purchases().Remove(this, &ButtonOnSale::OnPurchaseSuccessed);
   object().SetActive(!KVJni::IsIAPNoAD());
 }
@@ -107,7 +105,7 @@ void ButtonRemoveAds::Start() {
 }
 
 void ButtonRemoveAds::OnPurchaseSuccessed(const IAPData& data) {
-  if (!IsBundle(data)) return;
+  if (!IsNoADBundle(data)) return;
   Purchases().Remove(this, &ButtonRemoveAds::OnPurchaseSuccessed);
   object().SetActive(false);
 }

@@ -27,8 +27,6 @@ int CoinsOf(const IAPData& data) {
   return 0;
 }
 
-bool IsBundle(const IAPData& data) { return dynamic_cast<const IAPNoADBundle*>(&data) != nullptr; }
-
 void ShowTestButton(Button& button, const Owner& owner, Action action) {
   const bool on = KVJni::IsTestOn("TestCoins");
   button.object().SetActive(on);
@@ -137,7 +135,7 @@ void CoinShopDialog::Buy(int position) {
 
 void CoinShopDialog::OnPurchaseSuccessed(const IAPData& data) {
   IAPMgr::S().eventPurchaseSuccessed.Remove(this, &CoinShopDialog::OnPurchaseSuccessed);
-  if (IsBundle(data)) LayoutButtons(true);
+  if (IsNoADBundle(data)) LayoutButtons(true);
 }
 
 void CoinShopDialog::CloseDialog() {
