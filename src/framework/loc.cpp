@@ -11,32 +11,21 @@ namespace {
 constexpr char kQuote = '\'';
 constexpr std::string_view kTwoQuotes = "''";
 
-bool IsField(char letter) {
-  return letter == 'd' || letter == 'M' || letter == 'L' || letter == 'y';
-}
+bool IsField(char letter) { return letter == 'd' || letter == 'M' || letter == 'y'; }
 
 std::string Number(int value, int repeats) {
   return fmt::format("{:0{}}", value, std::min(repeats, 2));
 }
 
-std::string MonthName(std::string_view names, int month) {
-  return Loc::Get(fmt::format("{}{:02}", names, month));
-}
-
-// One field of a date pattern, such as "dd" or "MMMM", by its letter and how often it repeats.
+// One field of a date pattern, such as "dd" or "yyyy", by its letter and how often it repeats.
 std::string DateField(const engine::CalendarFields& date, char letter, int repeats) {
-  constexpr int kNameRepeats = 3;
   switch (letter) {
     case 'd':
       return Number(date.day, repeats);
-    case 'y':
-      return repeats == 2 ? Number(date.year % 100, 2) : std::to_string(date.year);
-    case 'L':
-      return repeats >= kNameRepeats ? MonthName("DateMonthFull", date.month)
-                                     : Number(date.month, repeats);
+    case 'M':
+      return Number(date.month, repeats);
     default:
-      return repeats >= kNameRepeats ? MonthName("DateMonthInDate", date.month)
-                                     : Number(date.month, repeats);
+      return repeats == 2 ? Number(date.year % 100, 2) : std::to_string(date.year);
   }
 }
 
@@ -52,13 +41,7 @@ std::string Loc::ShortDate(engine::LocalDay day) {
   return FormatDate(day, Get("DatePatternShort"));
 }
 
-std::string Loc::MonthAndDay(engine::LocalDay day) {
-  return FormatDate(day, Get("DatePatternMonthDay"));
-}
-
-std::string Loc::MonthAndYear(engine::LocalDay day) {
-  return FormatDate(day, Get("DatePatternMonthYear"));
-}
+std::string Loc::MonthName(int month) { return Get(fmt::format("DateMonthFull{:02}", month)); }
 
 std::string Loc::FormatDate(engine::LocalDay day, std::string_view pattern) {
   const engine::CalendarFields date = engine::FieldsOf(engine::LocalTime{day});

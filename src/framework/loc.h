@@ -24,14 +24,14 @@ class Loc {
     return engine::Format(Get(key), args...);
   }
 
-  // Dates as the player's language writes them, by the patterns kept with its translations.
-  static std::string ShortDate(engine::LocalDay day);     // "07.03.26", "3/7/26", "2026/03/07"
-  static std::string MonthAndDay(engine::LocalDay day);   // "7. März", "March 7", "3月7日"
-  static std::string MonthAndYear(engine::LocalDay day);  // "März 2026", "2026年3月"
+  // The short date as the player's language writes it, by the pattern kept with its translations:
+  // "07.03.26", "3/7/26", "2026/03/07".
+  static std::string ShortDate(engine::LocalDay day);
 
-  // In `pattern`, "d" and "dd" are the day, "M" and "MM" the month's number, "MMMM" the month's
-  // name as it is written after a day ("7 марта"), "LLLL" its name standing alone ("Март"), "yy"
-  // and "yyyy" the year. Text between single quotes ("''" for a quote) and any other character
-  // are written as they are.
+  // The month's name standing alone, as a title writes it: "March", "März", "3月".
+  static std::string MonthName(int month);
+
+  // In `pattern`, "d" and "dd" are the day, "M" and "MM" the month, "yy" and "yyyy" the year. Text
+  // between single quotes ("''" for a quote) and any other character are written as they are.
   static std::string FormatDate(engine::LocalDay day, std::string_view pattern);
 };

@@ -57,8 +57,8 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
   OpenCalendar();
   Shot("daily_challenge_calendar");
   EXPECT_TRUE(IsTappable("DailyChallenge/buttonPlays"));
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March 7");
-  EXPECT_EQ(TextOf("DailyChallenge/monthly"), "March 2026");
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.7");
+  EXPECT_EQ(TextOf("DailyChallenge/monthly"), "2026 - 03");
   PlaySelectedDay();
   EXPECT_EQ(GameMgr::S()->GameID(), "challenge");
   EXPECT_NE(PrefText(kPlaying), "");
@@ -67,7 +67,7 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
   ASSERT_TRUE(IsOpen("InGameDailyChallengeDialog")) << "the stamp comes first";
   Wait(2.5);
   Shot("daily_challenge_win");
-  EXPECT_EQ(TextOf("InGameDailyChallengeDialog/monthly"), "3/7/26");
+  EXPECT_EQ(TextOf("InGameDailyChallengeDialog/monthly"), "2026-03-07");
   WatchTheWinScreen();
   WaitUntilOpen("DailyGoalDialog", 20);
   EXPECT_EQ(CollectGoalChests(), 1) << "the challenge goal is finished too";
@@ -81,7 +81,7 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
 
   RestartToTable();
   OpenCalendar();
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March 6") << "the latest open day comes first";
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.6") << "the latest open day comes first";
   SelectDay(7);
   EXPECT_TRUE(IsTappable("DailyChallenge/buttonReplays"));
   EXPECT_FALSE(Exists("DailyChallenge/buttonPlays"));
@@ -148,7 +148,7 @@ TEST_F(DailyChallengeJourney, ACalendarOpenOverMidnightStillBooksItsWin) {
   m_options.now = sys_days{March / 31 / 2026} + 23h + 58min;
   LaunchToTable();
   OpenCalendar();
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March 31");
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "March.31");
   Wait(180);
   ASSERT_EQ(year_month_day{engine::Clock::Today()}.month(), April);
   PlaySelectedDay();
@@ -165,7 +165,7 @@ TEST_F(DailyChallengeJourney, APreviousMonthsDayResumedAfterARestartIsBookedInIt
   TapWhenReady("DailyChallenge/buttonL");
   Wait(0.3);
   SelectDay(30);
-  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "December 30");
+  EXPECT_EQ(TextOf("DailyChallenge/textDate1"), "December.30");
   PlaySelectedDay();
   // One move stores the deal, so that the restart resumes it.
   TapWhenReady("goHandPile0");
@@ -197,28 +197,51 @@ TEST_F(DailyChallengeJourney, TheTenthMedalOfAMonthHandsOutTheBronzeTrophy) {
   EXPECT_TRUE(Pref<int>("Task_6_isNewTrophy") == 1);
   EXPECT_EQ(PrefInt("Task_6_Medals_2026_3"), 10);
   LeaveTheWin();
+  // Only the month's name is translated: the title keeps its name, a blank and the year.
+  engine::Localization::SetLanguage("Japanese");
   OpenCalendar();
   EXPECT_TRUE(Exists("DailyChallenge/goNewTag"));
   TapWhenReady("DailyChallenge/buttonMedalRoom");
   WaitUntilOpen("MedalRoomDailog");
   Wait(0.6);
   Shot("medal_room");
+  EXPECT_EQ(TextOf("MedalRoomDailog/Month3/textDate"), "3月");
   EXPECT_EQ(TextOf("MedalRoomDailog/Month3/textMedalInfo"), "10/31");
-  EXPECT_EQ(TextOf("MedalRoomDailog/description/textDate"), "March 2026");
-  EXPECT_THAT(TextOf("MedalRoomDailog/textContent"), testing::HasSubstr("Silver"));
+  EXPECT_EQ(TextOf("MedalRoomDailog/description/textDate"), "3月 2026");
+  EXPECT_THAT(TextOf("MedalRoomDailog/textContent"),
+              testing::HasSubstr(engine::Localization::Translate("Silver")));
   EXPECT_FALSE(task().isNewTrophy());
 }
 
-// The notice writes the day as the player's language does, never as the C library would.
-TEST_F(DailyChallengeJourney, TheDateNoticeSlidesInWithTheDealAndATouchSendsItAway) {
-  const std::pair<const char*, const char*> kDayOfLanguage[] = {
-      {"English", "3/7/26"}, {"German", "07.03.26"}, {"Japanese", "2026/03/07"}};
+// Opened with no challenge being played, the win screen shows the current month a moment and goes.
+TEST_F(DailyChallengeJourney, AWinScreenWithNoChallengeShowsItsMonthAndCloses) {
   LaunchToTable();
-  for (const auto& [language, day] : kDayOfLanguage) {
+  InGameDailyChallengeDialog::Show({});
+  WaitUntilOpen("InGameDailyChallengeDialog");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("InGameDailyChallengeDialog/monthly"), "2026-03");
+  WaitUntilClosed("InGameDailyChallengeDialog", 10);
+}
+
+// The notice writes the day as the player's language does in short, never as the C library would;
+// the calendar keeps its own forms in every language, with only the month's name translated.
+TEST_F(DailyChallengeJourney, TheDateNoticeSlidesInWithTheDealAndATouchSendsItAway) {
+  struct Written {
+    const char* language;
+    const char* notice;
+    const char* selectedDay;
+  };
+  const Written kWritten[] = {{"English", "3/7/26", "March.7"},
+                              {"German", "07.03.26", "März.7"},
+                              {"Japanese", "2026/03/07", "3月.7"}};
+  LaunchToTable();
+  for (const auto& [language, day, selectedDay] : kWritten) {
     SCOPED_TRACE(language);
     engine::Localization::SetLanguage(language);
     OpenCalendar();
     Shot(fmt::format("daily_challenge_calendar_{}", language));
+    EXPECT_EQ(TextOf("DailyChallenge/monthly"), "2026 - 03");
+    EXPECT_EQ(TextOf("DailyChallenge/textDate1"), selectedDay);
     PlaySelectedDay();
     WaitUntil([&] { return IsOpen("DailyChallengeDateNotification"); }, 10);
     Wait(1);

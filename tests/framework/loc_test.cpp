@@ -10,78 +10,43 @@ using LocTest = FrameworkTest;
 constexpr engine::LocalDay kSeventhOfMarch = engine::MakeDay(2026, 3, 7);
 constexpr engine::LocalDay kChristmas = engine::MakeDay(2026, 12, 25);
 
-struct WrittenDates {
+struct ShortDates {
   const char* language;
-  const char* march[3];  // short, month and day, month and year
-  const char* december[3];
+  const char* march;
+  const char* december;
 };
 
-// How a native reader writes these days: the short date of each language's common usage, which a
-// date of 7 March must not let anyone read as 3 July.
-constexpr WrittenDates kWrittenDates[] = {
-    {"English", {"3/7/26", "March 7", "March 2026"}, {"12/25/26", "December 25", "December 2026"}},
-    {"Spanish",
-     {"7/3/26", "7 de marzo", "Marzo de 2026"},
-     {"25/12/26", "25 de diciembre", "Diciembre de 2026"}},
-    {"French",
-     {"07/03/2026", "7 mars", "Mars 2026"},
-     {"25/12/2026", "25 décembre", "Décembre 2026"}},
-    {"Portuguese",
-     {"07/03/2026", "7 de março", "Março de 2026"},
-     {"25/12/2026", "25 de dezembro", "Dezembro de 2026"}},
-    {"German", {"07.03.26", "7. März", "März 2026"}, {"25.12.26", "25. Dezember", "Dezember 2026"}},
-    {"Russian",
-     {"07.03.2026", "7 марта", "Март 2026"},
-     {"25.12.2026", "25 декабря", "Декабрь 2026"}},
-    {"Swedish",
-     {"2026-03-07", "7 mars", "Mars 2026"},
-     {"2026-12-25", "25 december", "December 2026"}},
-    {"Italian",
-     {"07/03/26", "7 marzo", "Marzo 2026"},
-     {"25/12/26", "25 dicembre", "Dicembre 2026"}},
-    {"Norwegian",
-     {"07.03.2026", "7. mars", "Mars 2026"},
-     {"25.12.2026", "25. desember", "Desember 2026"}},
-    {"Finnish",
-     {"7.3.2026", "7. maaliskuuta", "Maaliskuu 2026"},
-     {"25.12.2026", "25. joulukuuta", "Joulukuu 2026"}},
-    {"Dutch",
-     {"07-03-2026", "7 maart", "Maart 2026"},
-     {"25-12-2026", "25 december", "December 2026"}},
-    {"Vietnamese",
-     {"07/03/2026", "7 tháng 3", "Tháng 3 năm 2026"},
-     {"25/12/2026", "25 tháng 12", "Tháng 12 năm 2026"}},
-    {"Korean", {"26. 3. 7.", "3월 7일", "2026년 3월"}, {"26. 12. 25.", "12월 25일", "2026년 12월"}},
-    {"Japanese", {"2026/03/07", "3月7日", "2026年3月"}, {"2026/12/25", "12月25日", "2026年12月"}},
-    {"Chinese", {"2026/3/7", "3月7日", "2026年3月"}, {"2026/12/25", "12月25日", "2026年12月"}},
-    {"Chinese (Traditional)",
-     {"2026/3/7", "3月7日", "2026年3月"},
-     {"2026/12/25", "12月25日", "2026年12月"}},
-    {"Turkish", {"7.03.2026", "7 Mart", "Mart 2026"}, {"25.12.2026", "25 Aralık", "Aralık 2026"}},
+// How a native reader writes these days in short: each language's common usage, by which a date of
+// 7 March must not be read as 3 July.
+constexpr ShortDates kShortDates[] = {
+    {"English", "3/7/26", "12/25/26"},         {"Spanish", "7/3/26", "25/12/26"},
+    {"French", "07/03/2026", "25/12/2026"},    {"Portuguese", "07/03/2026", "25/12/2026"},
+    {"German", "07.03.26", "25.12.26"},        {"Russian", "07.03.2026", "25.12.2026"},
+    {"Swedish", "2026-03-07", "2026-12-25"},   {"Italian", "07/03/26", "25/12/26"},
+    {"Norwegian", "07.03.2026", "25.12.2026"}, {"Finnish", "7.3.2026", "25.12.2026"},
+    {"Dutch", "07-03-2026", "25-12-2026"},     {"Vietnamese", "07/03/2026", "25/12/2026"},
+    {"Korean", "26. 3. 7.", "26. 12. 25."},    {"Japanese", "2026/03/07", "2026/12/25"},
+    {"Chinese", "2026/3/7", "2026/12/25"},     {"Chinese (Traditional)", "2026/3/7", "2026/12/25"},
+    {"Turkish", "7.03.2026", "25.12.2026"},
 };
 
-TEST_F(LocTest, EveryLanguageWritesItsDatesAsItsReadersDo) {
-  ASSERT_EQ(std::size(kWrittenDates), engine::Localization::Languages().size());
-  for (const WrittenDates& dates : kWrittenDates) {
+TEST_F(LocTest, EveryLanguageWritesItsShortDateAsItsReadersDo) {
+  ASSERT_EQ(std::size(kShortDates), engine::Localization::Languages().size());
+  for (const ShortDates& dates : kShortDates) {
     ASSERT_TRUE(engine::Localization::FindLanguage(dates.language)) << dates.language;
     engine::Localization::SetLanguage(dates.language);
-    for (const auto& [day, written] :
-         {std::pair{kSeventhOfMarch, dates.march}, std::pair{kChristmas, dates.december}}) {
-      EXPECT_EQ(Loc::ShortDate(day), written[0]) << dates.language;
-      EXPECT_EQ(Loc::MonthAndDay(day), written[1]) << dates.language;
-      EXPECT_EQ(Loc::MonthAndYear(day), written[2]) << dates.language;
-    }
+    EXPECT_EQ(Loc::ShortDate(kSeventhOfMarch), dates.march) << dates.language;
+    EXPECT_EQ(Loc::ShortDate(kChristmas), dates.december) << dates.language;
   }
 }
 
 // The pattern is read by our own code alone, so the C library's conversions mean nothing in it.
 TEST_F(LocTest, ADatePatternWritesItsFieldsAndQuotedTextAndLeavesTheRestAlone) {
-  engine::Localization::SetLanguage("English");
   const std::pair<const char*, const char*> kWritten[] = {{"d.M.y", "7.3.2026"},
                                                           {"dd/MM/yy", "07/03/26"},
+                                                          {"yyyy - MM", "2026 - 03"},
                                                           {"yyyy-MM-dd", "2026-03-07"},
-                                                          {"LLLL d, yyyy", "March 7, 2026"},
-                                                          {"'day' d 'of' MMMM", "day 7 of March"},
+                                                          {"'day' d 'of' M", "day 7 of 3"},
                                                           {"d 'o''clock'", "7 o'clock"},
                                                           {"''d''", "'7'"},
                                                           {"%x %d", "%x %7"},

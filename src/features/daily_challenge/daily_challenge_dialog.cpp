@@ -168,7 +168,7 @@ void DailyChallengeGrid::ReloadData(int month) {
   const bool isCurrent = monthlyRecord->month() == MonthNumber(engine::Clock::Today());
   if (m_buttonL) m_buttonL->object().SetActive(isCurrent);
   if (m_buttonR) m_buttonR->object().SetActive(!isCurrent);
-  m_monthly->SetText(Loc::MonthAndYear(monthlyRecord->monthDay));
+  m_monthly->SetText(Loc::FormatDate(monthlyRecord->monthDay, "yyyy - MM"));
   constexpr float kBaseSpacing = 105;
   m_cells = FillGrid(*m_goGrid, m_goCell, *monthlyRecord, kBaseSpacing,
                      [this](int index) { SelectCell(index); });
@@ -252,7 +252,8 @@ void DailyChallengeDialog::RefreshUI() {
   m_buttonPlays->object().SetActive(!won);
   m_buttonReplays->object().SetActive(won);
   m_textDate[0]->object().SetActive(day.day == engine::Clock::Today());
-  m_textDate[1]->SetText(Loc::MonthAndDay(day.day));
+  m_textDate[1]->SetText(Loc::MonthName(MonthNumber(day.day)) + "." +
+                         std::to_string(DayNumber(day.day)));
   m_goRili[0]->SetActive(!won);
   m_goRili[1]->SetActive(won);
   m_goTodayTrophy->SetActive(day.challenges && day.challenges->isNowDone);

@@ -46,7 +46,7 @@ void InGameDailyChallengeDialog::Start() {
       static_cast<int>(static_cast<unsigned>(date.day())) - 1 + record->firstWeekNoneDay;
   m_selectedCell = cells.at(dayIndex);
 
-  m_monthly->SetText(Loc::ShortDate(playing->day()));
+  m_monthly->SetText(Loc::FormatDate(playing->day(), "yyyy-MM-dd"));
   const auto& medal = *record->monthlyMedal;
   m_medalBar.Show(medal.medals, medal.days, std::max(0, medal.medals - 1));
   m_goTodayCrow->SetActive(playing->isNowDone);
@@ -66,7 +66,7 @@ void InGameDailyChallengeDialog::Start() {
 // Without a won challenge there is nothing to stamp: the month shows a moment and goes.
 void InGameDailyChallengeDialog::ShowMonthOnly(const TaskDailyChallenge::MonthlyRecord& record) {
   DailyChallengeGrid::FillGrid(*m_trGrid, m_goCell, record, kBaseSpacing, {});
-  m_monthly->SetText(Loc::MonthAndYear(record.monthDay));
+  m_monthly->SetText(Loc::FormatDate(record.monthDay, "yyyy-MM"));
   const auto& medal = *record.monthlyMedal;
   m_medalBar.Show(medal.medals, medal.days, medal.medals);
   m_goTodayCrow->SetActive(false);

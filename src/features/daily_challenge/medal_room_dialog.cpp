@@ -40,7 +40,7 @@ void MedalCell::SetMedalDate(int cellYear, int cellMonth, int medals) {
   year = cellYear;
   month = cellMonth;
   const int days = engine::DaysInMonth(year, month);
-  m_textDate->SetText(Loc::FormatDate(engine::MakeDay(year, month, 1), "LLLL"));
+  m_textDate->SetText(Loc::MonthName(month));
   m_textMedalInfo->SetText(std::to_string(medals) + "/" + std::to_string(days));
   m_imageMedal->SetSprite(m_medalSmallSprite[MedalRoomDialog::TrophyOf(medals, days)]);
 }
@@ -147,7 +147,7 @@ void MedalRoomDialog::RefreshContentInfo() {
   const int month = MonthOf(selectedTime);
   const int medals = MedalsOf(year, month);
   const int days = engine::DaysInMonth(year, month);
-  m_textDate->SetText(Loc::MonthAndYear(selectedTime));
+  m_textDate->SetText(Loc::MonthName(month) + " " + std::to_string(year));
   if (medals == days) {
     m_textContent->SetText(Loc::Get("Won All Medals"));
     m_imageMedalIcon->SetSprite(m_medalSmallSprite[Gold]);
