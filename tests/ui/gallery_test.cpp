@@ -72,6 +72,9 @@ constexpr float kChestOpenSeconds = 2;  // The chest's rewards have risen out of
 constexpr double kClaimSeconds = 2.6;   // Its rewards are on their way to the coin bar.
 constexpr double kKnockSeconds = 4.5;   // The reward chest has opened and its buttons are in.
 constexpr double kSpinUpSeconds = 3;    // The wheel runs at full speed and its stop button is in.
+constexpr double kChestClaimSeconds = 2.5;  // The star chest's rewards are out and Claim is in.
+constexpr double kWelcomeSeconds = 3;       // The welcome-back chests have set down their Claim.
+constexpr double kShuffleSeconds = 15;      // The flip cards have been shuffled and may be picked.
 // From one won deal on, the table shows the banner.
 constexpr int kWinsBeforeBanner = 1;
 
@@ -209,6 +212,9 @@ double SettleSecondsOf(std::string_view name) {
   if (name == "StarChestClaimingDialog") return kClaimSeconds;
   if (name == "ResultRewardDialog") return kKnockSeconds;
   if (name == "InGameSpinDialog") return kSpinUpSeconds;
+  if (name == "StarChest") return kChestClaimSeconds;
+  if (name == "RetainChestDialog") return kWelcomeSeconds;
+  if (name == "FlipCardDialog") return kShuffleSeconds;
   for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
     if (name == rolling) return kRollSeconds;
   }
