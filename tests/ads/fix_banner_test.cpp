@@ -1,6 +1,7 @@
 #include "ads/widgets/fix_banner.h"
 #include "ad_test.h"
 #include "store/iap/iap_mgr.h"
+#include "ui/kit/dialog.h"
 
 namespace {
 
@@ -96,6 +97,18 @@ TEST_F(FixBannerTest, LeavesEverythingWhereItIsOnceTheAdsAreBoughtOff) {
   m_host->answers["isIAPSupported"] = false;
   Placed(false, Position::Bottom);
   EXPECT_GT(m_placed->AnchoredPosition().y, 40);
+}
+
+// What an overlay lays out on its stage stays above the banner, while its dimming and its guard
+// against touches still cover the whole screen.
+TEST_F(FixBannerTest, AnOverlaysStageEndsAboveTheBanner) {
+  Object& overlay = kit::Overlay(*UIMgr::S().uiCanvas);
+  const Object& stage = kit::Stage(overlay);
+  RunFrames();
+  // The banner's height is told in screen pixels.
+  EXPECT_NEAR(stage.ScreenRect().min.y, kBannerHeight, 0.5f);
+  EXPECT_EQ(overlay.Find("scrim")->ScreenRect().min.y, 0);
+  EXPECT_EQ(overlay.ScreenRect().min.y, 0);
 }
 
 }  // namespace

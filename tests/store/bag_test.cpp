@@ -51,6 +51,23 @@ TEST_F(BagTest, TheHomeBagShowsEveryPageAndSelectsWhatIsTapped) {
   }
 }
 
+// The faces page scrolls to the face to buy next, and no further than it takes to show it whole.
+TEST_F(BagTest, TheFacesPageOpensOnWholeRows) {
+  Launch();
+  OpenBag();
+  ShowPage("BagDialog", BagDialog::kCardFaces);
+  const auto& faces = Themes().GetAllCardFaces();
+  const auto next = std::ranges::find(faces, Status::Locked, &ThemeItem::status);
+  ASSERT_NE(next, faces.end());
+  const engine::Rect view = ObjectAt("BagDialog/uTableView").ScreenRect();
+  const auto isWhole = [&](std::string_view cell) {
+    const engine::Rect row = ObjectAt(fmt::format("BagDialog/uTableView/{}", cell)).ScreenRect();
+    return row.min.y >= view.min.y - 0.5f && row.Max().y <= view.Max().y + 0.5f;
+  };
+  EXPECT_TRUE(isWhole("cell0"));
+  EXPECT_TRUE(isWhole(fmt::format("cell{}", next - faces.begin())));
+}
+
 // Both the bag's coin bar and the top bar count a credit; the one who asked hears of its end once.
 TEST_F(BagTest, CoinsCountedWhileTheBagIsOpenReportTheirEndOnce) {
   Launch();

@@ -1,11 +1,14 @@
 // Opens every screen element that the game defines register, one after another, on the real
 // templates, sounds and pictures. An element fails when opening it logs an error (a missing
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
-// English lacks. Each is shown in English on a tall, a very tall and a broad screen, and in every
-// other language on the tall one; with SPIDER_SHOTS naming a folder, each one is also photographed
-// there, in a folder per screen and language. SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the
-// screens to show, and SPIDER_GALLERY_LANGUAGES (such as "de,ru,ja") the languages, which are then
-// shown on every chosen screen.
+// English lacks, or when a control that a player must press is covered where a finger lands on it
+// or shows one picture twice. The player has won once, so the banner shows over the table and
+// every dialog opened on it, as it does for most players. Each is shown in English on a tall, a
+// very tall and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
+// naming a folder, each one is also photographed there, in a folder per screen and language.
+// SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the screens to show, and
+// SPIDER_GALLERY_LANGUAGES (such as "de,ru,ja") the languages, which are then shown on every chosen
+// screen.
 //
 // A new template joins simply by being registered on the game defines.
 
@@ -50,6 +53,7 @@
 #include "ui/effects/notification_effect.h"
 #include "ui/effects/tokens_fly_effect.h"
 #include "ui/kit/kit.h"
+#include "ui/reach_checks.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -66,6 +70,13 @@ constexpr double kRollSeconds = 2;      // A long list has rolled up to its top.
 constexpr double kCeremonySeconds = 5;  // Today's sign-in note has turned and its buttons are in.
 constexpr float kChestOpenSeconds = 2;  // The chest's rewards have risen out of it.
 constexpr double kClaimSeconds = 2.6;   // Its rewards are on their way to the coin bar.
+constexpr double kKnockSeconds = 4.5;   // The reward chest has opened and its buttons are in.
+constexpr double kSpinUpSeconds = 3;    // The wheel runs at full speed and its stop button is in.
+constexpr double kChestClaimSeconds = 2.5;  // The star chest's rewards are out and Claim is in.
+constexpr double kWelcomeSeconds = 3;       // The welcome-back chests have set down their Claim.
+constexpr double kShuffleSeconds = 15;      // The flip cards have been shuffled and may be picked.
+// From one won deal on, the table shows the banner.
+constexpr int kWinsBeforeBanner = 1;
 
 // Progress with something in it, as a returning player has.
 constexpr TaskBackup::DataSummary kCloudCopy{.rank = 7, .coins = 3420};
@@ -199,6 +210,11 @@ double SettleSecondsOf(std::string_view name) {
   if (name == "TextDialog") return kTypingSeconds;
   if (name == "DailySignDialog") return kCeremonySeconds;
   if (name == "StarChestClaimingDialog") return kClaimSeconds;
+  if (name == "ResultRewardDialog") return kKnockSeconds;
+  if (name == "InGameSpinDialog") return kSpinUpSeconds;
+  if (name == "StarChest") return kChestClaimSeconds;
+  if (name == "RetainChestDialog") return kWelcomeSeconds;
+  if (name == "FlipCardDialog") return kShuffleSeconds;
   for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
     if (name == rolling) return kRollSeconds;
   }
@@ -212,8 +228,8 @@ struct GalleryScreen {
 
 const GalleryScreen kGalleryScreens[] = {
     {"9x16", {1080, 1920}},
-    {"9x21", {1080, 2520}},
-    {"3x4", {1440, 1920}},
+    {"9x21", {1080, 2340}},
+    {"3x4", {1200, 1600}},
 };
 
 // The codes of the offered languages; a test below keeps this list whole.
@@ -270,6 +286,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     m_options.window = GetParam().screen.size / 2;  // Half size keeps the photographs quick.
     // A first start follows the desktop's language.
     m_options.engine.locale = GetParam().language;
+    PresetPref("Player_totalWinCount", kWinsBeforeBanner);
     Launch();
     WaitUntilOpen("GamePage");
     Wait(kDealSeconds);
@@ -312,14 +329,29 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     }
   }
 
-  // Runs the opened element for a while and reports what is wrong with it.
-  void Inspect(const std::string& name, double seconds) {
+  // What a finger meets on the element's own controls; those of the screens beneath it are
+  // covered on purpose.
+  void CheckReach(const std::string& name) {
+    const Ref<Object> root = driver().Find(name);
+    if (!root) return;
+    for (const std::string& finding : reach::CoveredControls(*root)) {
+      ADD_FAILURE() << name << ": " << finding;
+    }
+    for (const std::string& finding : reach::DoublePictures(*root)) {
+      ADD_FAILURE() << name << ": " << finding;
+    }
+  }
+
+  // Runs the opened element for a while and reports what is wrong with it. Only `asMet` is it
+  // as a player meets it, filled by the game, so that its controls are judged.
+  void Inspect(const std::string& name, double seconds, bool asMet = true) {
     Wait(seconds);
     Shot(fmt::format("{}/{}/{}", GetParam().screen.name, GetParam().language, name));
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
     CheckTexts(name);
     CheckButtons(name);
     CheckFrames(name);
+    if (asMet) CheckReach(name);
   }
 
   template <class Group, class Open, class Close>
@@ -331,10 +363,12 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
       open(group.name);
       RunFrames(1);
       EXPECT_TRUE(opensAs(name)) << name << " did not open under its own name";
-      Inspect(name, SettleSecondsOf(name));
+      const auto sample = Samples().find(name);
+      const bool hasSample = sample != Samples().end();
+      Inspect(name, SettleSecondsOf(name), !hasSample);
       close(group.name);
       RunFrames(2);
-      if (const auto sample = Samples().find(name); sample != Samples().end()) {
+      if (hasSample) {
         sample->second();
         Inspect(name, SettleSecondsOf(name));
         close(group.name);
@@ -346,6 +380,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
 
 TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
   ASSERT_EQ(engine::Localization::CurrentLanguage().code, std::string(GetParam().language));
+  ASSERT_TRUE(Exists("SampleBanner")) << "the table shows no banner";
   UIMgr& ui = UIMgr::S();
   const auto isOpen = [this](const std::string& name) { return IsOpen(name); };
   // The game page is the only page, and it is open already.

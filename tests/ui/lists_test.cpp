@@ -97,7 +97,7 @@ TEST_F(GridTest, AViewTooNarrowForOneItemSaysSoAndShowsOneARow) {
   EXPECT_LT(m_placeOf[1].y, m_placeOf[0].y);
 }
 
-TEST_F(GridTest, AJumpEndsWhereTheRowStandsAndAlwaysCallsBack) {
+TEST_F(GridTest, AJumpShowsItsRowWholeAndAlwaysCallsBack) {
   UGridListView& grid = MakeGrid({880, 240}, 4);
   int called = 0;
 
@@ -108,13 +108,28 @@ TEST_F(GridTest, AJumpEndsWhereTheRowStandsAndAlwaysCallsBack) {
   EXPECT_EQ(called, 1);
   EXPECT_EQ(grid.normalizedPosition(), before);
 
-  // 40 items in 10 rows; item 21 leaves (40 - 21 + 1) / 4 = 5 rows, which is at most 10 / 1.5,
-  // so one row less: 4 / 10.
-  grid.SetDataCount(40);
-  grid.Jump2Index(21, 0.3f, [&] { ++called; });
-  Wait(0.5f);
-  EXPECT_EQ(called, 2);
-  EXPECT_NEAR(grid.normalizedPosition().y, 0.4f, 1e-4f);
+  // Rows 100 high, 20 apart, under a padding of 30, in a view 240 high.
+  struct Case {
+    int count, index;
+    float scroll;  // Down from the top.
+  };
+  const Case cases[] = {
+      // Four rows: the second is in the first screenful, so the first stays whole too.
+      {16, 4, 250 - 240},
+      {16, 0, 0},
+      // Ten rows: the sixth ends at the view's foot, and the last row at the list's end.
+      {40, 21, 730 - 240},
+      {40, 39, 1210 - 240},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.index);
+    grid.SetDataCount(each.count);
+    grid.Jump2Index(each.index, 0.3f, [&] { ++called; });
+    Wait(0.5f);
+    // Within the hair's breadth that a jump keeps from either end.
+    EXPECT_NEAR(grid.content->AnchoredPosition().y, each.scroll, 1);
+  }
+  EXPECT_EQ(called, 1 + std::ssize(cases));
 }
 
 // Rows of the given heights in a view 120 high.

@@ -21,6 +21,8 @@ class Image : public Graphic {
   // Nine-slice: the borders, in the picture's pixels, are drawn `scale` times their size and the
   // middle stretches. They shrink, keeping their shape, when the rectangle is too small for them.
   void SetSlices(Insets borders, float scale = 1);
+  // A sliced image is a surface, such as a panel or a frame, rather than a picture.
+  bool IsSliced() const { return m_borders != Insets{}; }
 
   void SetFill(Fill fill);
   float FillAmount() const { return m_fillAmount; }

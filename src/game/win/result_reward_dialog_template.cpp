@@ -11,8 +11,8 @@ constexpr int kKnocks = ResultRewardDialog::kMultiples - 1;
 // otherwise read through the chest's title and hint.
 constexpr Color kDeepScrim = Color::Hex(0x02100c, 0.93f);
 
-void AddTitle(Object& root, ResultRewardDialog& dialog) {
-  Object& title = kit::Box(root, "goTitle", {.at = {0, 560}, .size = {900, 200}});
+void AddTitle(Object& stage, ResultRewardDialog& dialog) {
+  Object& title = kit::Box(stage, "goTitle", {.at = {0, 660}, .size = {900, 200}});
   dialog.m_textTitle = kit::Label(title, "textTitle",
                                   {.size = {900, 180},
                                    .fontSize = kit::font::Title,
@@ -21,9 +21,9 @@ void AddTitle(Object& root, ResultRewardDialog& dialog) {
   dialog.m_goTitle = title;
 }
 
-void AddButtons(Object& root, ResultRewardDialog& dialog) {
+void AddButtons(Object& stage, ResultRewardDialog& dialog) {
   Object& actions =
-      kit::Column(root, "actions", {.at = {0, -640}, .size = {700, 260}, .spacing = space::Gap});
+      kit::Column(stage, "actions", {.at = {0, -540}, .size = {700, 260}, .spacing = space::Gap});
   dialog.m_buttonWatch = kit::Button(actions, "buttonWatch",
                                      {.size = {560, space::ButtonHeight},
                                       .label = "Claim x7",
@@ -40,25 +40,26 @@ void AddButtons(Object& root, ResultRewardDialog& dialog) {
                                           .style = kit::Secondary,
                                           .icon = "shield"});
   dialog.m_buttonClose = kit::Button(
-      root, "buttonClose",
-      {.at = {0, -860}, .size = {360, 96}, .label = "No Thanks", .style = kit::Secondary});
+      stage, "buttonClose",
+      {.at = {0, -760}, .size = {360, 96}, .label = "No Thanks", .style = kit::Secondary});
 }
 
 }  // namespace
 
-// Framed by nothing but the dark: the chest is the whole screen.
+// Framed by nothing but the dark: the chest is the whole screen that the banner leaves.
 Object& BuildResultRewardDialog(Object& parent) {
   Object& root = kit::Overlay(parent, {.scrim = kDeepScrim});
   auto& dialog = root.Add<ResultRewardDialog>();
-  AddTitle(root, dialog);
-  dialog.m_resultChest = BuildResultChest(root, {0, 120}, kKnocks);
+  Object& stage = kit::Stage(root);
+  AddTitle(stage, dialog);
+  dialog.m_resultChest = BuildResultChest(stage, {0, 220}, kKnocks);
   dialog.m_trCoinPos = dialog.m_resultChest->m_textRewardCount->object();
-  dialog.m_textHint = kit::Label(root, "textHint",
-                                 {.at = {0, -330},
+  dialog.m_textHint = kit::Label(stage, "textHint",
+                                 {.at = {0, -230},
                                   .size = {860, 150},
                                   .fontSize = kit::font::Body,
                                   .color = color::White,
                                   .wrap = true});
-  AddButtons(root, dialog);
+  AddButtons(stage, dialog);
   return root;
 }

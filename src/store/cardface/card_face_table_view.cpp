@@ -85,10 +85,8 @@ void CardFaceTableView::Start() {
   if (target == faces.end())
     target = std::ranges::find(faces, ItemStatus::Selected, &ThemeItem::status);
   m_tableView->ReloadData();
-  if (target != faces.end()) {
-    m_tableView->ScrollToOffset(
-        m_tableView->OffsetAtIndex(static_cast<int>(target - faces.begin())));
-  }
+  // The face to buy next shows whole, and the list moves no further than that needs.
+  if (target != faces.end()) m_tableView->ScrollToIndex(static_cast<int>(target - faces.begin()));
 }
 
 float CardFaceTableView::HeightForIndex(UITableView&, int index) {

@@ -1,5 +1,6 @@
 #include "ui/kit/dialog.h"
 
+#include "ads/widgets/fix_banner.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/labels.h"
 #include "ui/kit/motion.h"
@@ -32,6 +33,12 @@ Object& Overlay(Object& parent, const OverlayOptions& options) {
     FadeIn(scrim);
   }
   return root;
+}
+
+Object& Stage(Object& overlay) {
+  Object& stage = Fill(overlay, "stage");
+  stage.Add<FixBanner>();
+  return stage;
 }
 
 Text& Ribbon(Object& parent, const std::string& term, const Place& place) {

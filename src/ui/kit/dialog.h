@@ -15,6 +15,10 @@ struct OverlayOptions {
 };
 // A root that covers the screen, for whatever has no frame: a reward, a notice, an effect.
 Object& Overlay(Object& parent, const OverlayOptions& options = {});
+// The part of an overlay's screen that the banner leaves free. An overlay whose controls reach
+// down towards the foot of the screen lays them out on it, so that the banner never covers them;
+// its scrim and its guard against touches still cover the whole screen.
+Object& Stage(Object& overlay);
 
 struct DialogOptions {
   std::string title;   // A term.

@@ -5,9 +5,6 @@ namespace {
 
 // The lines that are partly in view at either end.
 constexpr int kSpareLines = 2;
-// A jump to an item beyond the first third of the list stops a row further on.
-constexpr float kLateJumpDivisor = 1.5f;
-
 int WholeTimes(float length, float step) { return step > 0 ? static_cast<int>(length / step) : 0; }
 
 }  // namespace
@@ -82,11 +79,12 @@ void UGridListView::Jump2Index(int index, float aniTime, Action onComplete) {
   if (!IsVertical() || GetDataCount() == 0) {
     return IUListView::Jump2Index(index, aniTime, std::move(onComplete));
   }
-  const auto perRow = static_cast<float>(m_numPerRow);
-  const float rows = GetDataCount() / perRow;
-  float rowsLeft = (GetDataCount() - index + index % m_numPerRow) / perRow;
-  if (rowsLeft <= rows / kLateJumpDivisor) rowsLeft -= 1;
-  JumpTo(rowsLeft / rows, aniTime, std::move(onComplete));
+  // The row it jumps to shows whole, so that no list opens on a row cut in half.
+  const float range = GetContentSize().y - m_scrollPaneSize.y;
+  const float rowTop =
+      static_cast<float>(index / m_numPerRow) * (m_itemSize.y + spacing.y) - padding.y;
+  const float scroll = ScrollShowingWhole(rowTop, rowTop + m_itemSize.y, m_scrollPaneSize.y);
+  JumpTo(range > 0 ? 1 - std::min(scroll, range) / range : 1, aniTime, std::move(onComplete));
 }
 
 }  // namespace Korva

@@ -76,6 +76,10 @@ Vec2 IUListView::normalizedPosition() const {
   return m_ScrollPane ? m_ScrollPane->NormalizedPosition() : anchor::TopLeft;
 }
 
+float ScrollShowingWhole(float rowTop, float rowBottom, float viewHeight) {
+  return std::max(std::min(rowBottom - viewHeight, rowTop), 0.0f);
+}
+
 void IUListView::Jump2Index(int index, float aniTime, Action onComplete) {
   const int lastIndex = std::max(GetDataCount() - 1, 1);
   JumpTo(static_cast<float>(index) / lastIndex, aniTime, std::move(onComplete));

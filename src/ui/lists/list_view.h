@@ -7,6 +7,11 @@ namespace Korva {
 
 enum class Layout { Vertical, Horizontal };
 
+// How far down a list scrolls to show a row whole, moving as little as it can from the top: the
+// row ends at the view's foot when it lies below the first screenful, and a row taller than the
+// view shows from its top. Distances are downwards from the top of the content.
+float ScrollShowingWhole(float rowTop, float rowBottom, float viewHeight);
+
 // On the root of an item's template. An item without one counts with its own rectangle too.
 class IUListItemView : public Component {
  public:

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "ui/lists/list_view.h"
+
 namespace {
 
 // Keeps the window just inside the first row, and tells a laid-out table from a reset one.
@@ -207,7 +209,8 @@ void UITableView::ScrollToOffset(Vec2 offset) {
 }
 
 void UITableView::ScrollToIndex(int index) {
-  ScrollToOffset({0, std::max(OffsetAtIndex(index + 1).y - object().Size().y, 0.0f)});
+  ScrollToOffset({0, Korva::ScrollShowingWhole(OffsetAtIndex(index).y, OffsetAtIndex(index + 1).y,
+                                               object().Size().y)});
 }
 
 void UITableView::SetLImitedRange(float top, float bottom) {

@@ -82,7 +82,7 @@ class UITableView : public Component {
   Vec2 MaxOffset();
   // The rows follow before the frame is drawn.
   void ScrollToOffset(Vec2 offset);
-  // Brings the row to the bottom of the view, as far as the ends allow.
+  // Shows the row whole, at the bottom of the view unless it is in the first screenful.
   void ScrollToIndex(int index);
   void SetLImitedRange(float top, float bottom);
 
