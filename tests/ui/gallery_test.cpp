@@ -3,8 +3,8 @@
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
 // English lacks, or when a control that a player must press is covered where a finger lands on it
 // or shows one picture twice. The player has won once, so the banner shows over the table and
-// every dialog opened on it, as it does for most players. Each is shown in English on a tall, a
-// very tall and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
+// every dialog opened on it, as it does for most players. Each is shown in English on a tall, two
+// taller and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
 // naming a folder, each one is also photographed there, in a folder per screen and language.
 // SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the screens to show, and
 // SPIDER_GALLERY_LANGUAGES (such as "de,ru,ja") the languages, which are then shown on every chosen
@@ -24,6 +24,7 @@
 #include "features/backup/fb_recover_dialogs.h"
 #include "features/daily_goals/daily_goal_reward_dialog.h"
 #include "features/daily_sign/daily_sign_dialog.h"
+#include "features/daily_sign/task_daily_sign.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "features/star_chest/star_chest_dialog.h"
@@ -37,6 +38,7 @@
 #include "game/win/level_up_dialog.h"
 #include "game/win/result_dialog.h"
 #include "platform/sdk/zv_cb.h"
+#include "platform/records/ad_info.h"
 #include "platform/share/more_game_cell.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
@@ -88,10 +90,11 @@ constexpr struct {
 constexpr int kWinsToday = 3;
 
 // Elements that show little until they are given something: after its bare opening, each of
-// these is shown once more as the game fills it, and that is the one photographed.
+// these is shown once more for each way the game fills it, and those are judged.
 using Sample = std::function<void()>;
-const std::map<std::string, Sample, std::less<>>& Samples() {
-  static const std::map<std::string, Sample, std::less<>> kSamples = {
+using SampleMap = std::multimap<std::string, Sample, std::less<>>;
+const SampleMap& Samples() {
+  static const SampleMap kSamples = {
       {"CommonAlert",
        [] {
          CommonAlertDialog::ShowWarning(
@@ -113,8 +116,20 @@ const std::map<std::string, Sample, std::less<>>& Samples() {
        }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
       {"DailyGoalRewardDialog", [] { DailyGoalRewardDialog::Show(2, {}); }},
+      // A first sign-in, whose five-fold is a free guided one, and a later one paid by a video.
       {"DailySignDialog", [] { DailySignDialog::Show(3, {}); }},
+      {"DailySignDialog",
+       [] {
+         TaskDailySign::S()->SetFirstVideo(false);
+         DailySignDialog::Show(3, {});
+       }},
       {"ADBreak", [] { UIMgr::S().ShowADBreak(true, 2, [] {}); }},
+      // The day's free spin stops by itself; a later one is stopped by the player for a video.
+      {"InGameSpinDialog",
+       [] {
+         DataMgr::S().adInfo().SetTodayFirstInGameSpin(false);
+         UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
+       }},
       {"BagCardFaceDialog",
        [] { BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces().front()); }},
       {"CardFaceNewCardCommingDialog",
@@ -228,7 +243,8 @@ struct GalleryScreen {
 
 const GalleryScreen kGalleryScreens[] = {
     {"9x16", {1080, 1920}},
-    {"9x21", {1080, 2340}},
+    {"9x19", {1080, 2340}},  // 9 by 19.5.
+    {"9x21", {1080, 2520}},
     {"3x4", {1200, 1600}},
 };
 
@@ -258,7 +274,7 @@ bool IsSet(const char* variable) {
 }
 
 // A text's length depends on the language far more than on the screen's shape, so by default
-// every language is shown on the tall screen and English on all three.
+// every language is shown on the tall screen and English on all of them.
 bool IsCaseChosen(const GalleryCase& shown) {
   if (IsSet("SPIDER_GALLERY_SCREENS") && !IsListed("SPIDER_GALLERY_SCREENS", shown.screen.name)) {
     return false;
@@ -343,10 +359,13 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
   }
 
   // Runs the opened element for a while and reports what is wrong with it. Only `asMet` is it
-  // as a player meets it, filled by the game, so that its controls are judged.
-  void Inspect(const std::string& name, double seconds, bool asMet = true) {
+  // as a player meets it, filled by the game, so that its controls are judged. `shotName` tells
+  // apart the photographs of one element filled in several ways.
+  void Inspect(const std::string& name, double seconds, bool asMet = true,
+               const std::string& shotName = {}) {
     Wait(seconds);
-    Shot(fmt::format("{}/{}/{}", GetParam().screen.name, GetParam().language, name));
+    Shot(fmt::format("{}/{}/{}", GetParam().screen.name, GetParam().language,
+                     shotName.empty() ? name : shotName));
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged: " << error;
     CheckTexts(name);
     CheckButtons(name);
@@ -363,14 +382,15 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
       open(group.name);
       RunFrames(1);
       EXPECT_TRUE(opensAs(name)) << name << " did not open under its own name";
-      const auto sample = Samples().find(name);
-      const bool hasSample = sample != Samples().end();
-      Inspect(name, SettleSecondsOf(name), !hasSample);
+      const auto [first, last] = Samples().equal_range(name);
+      Inspect(name, SettleSecondsOf(name), first == last);
       close(group.name);
       RunFrames(2);
-      if (hasSample) {
+      int filled = 0;
+      for (auto sample = first; sample != last; ++sample, ++filled) {
         sample->second();
-        Inspect(name, SettleSecondsOf(name));
+        Inspect(name, SettleSecondsOf(name), true,
+                filled ? fmt::format("{}-{}", name, filled + 1) : name);
         close(group.name);
         RunFrames(2);
       }
@@ -431,7 +451,8 @@ TEST_P(GalleryTest, EveryRegisteredTemplateOpensCleanly) {
     Inspect(name, kEffectSeconds);
     if (bare) bare->Destroy();
     Wait(3);
-    if (const auto sample = Samples().find(name); sample != Samples().end()) {
+    const auto [first, last] = Samples().equal_range(name);
+    for (auto sample = first; sample != last; ++sample) {
       sample->second();
       Inspect(name, kEffectSeconds);
       Wait(3);
