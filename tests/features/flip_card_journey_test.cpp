@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include "engine/core/files.h"
 #include "features/feature_journey.h"
 #include "features/flip_card/flip_card_dialog.h"
 #include "framework/screen/orientation.h"
+#include "platform/records/ad_info.h"
+#include "profile/data_mgr.h"
 
 namespace {
 
@@ -10,6 +13,7 @@ using Cards = UIFlipCardDialog;
 
 // The flip cards' interstitials come at most once in so many seconds; the button waits for one.
 constexpr double kInterstitialCoolDown = 600;
+constexpr char kTableButton[] = "GamePage/ButtonFlipCard/buttonContent";
 
 class FlipCardJourney : public FeatureJourney {
  protected:
@@ -35,6 +39,14 @@ class FlipCardJourney : public FeatureJourney {
     Wait(1);
     TapWhenInteractable("HomeDialog/rtMainButton/offers/ButtonFlipCard/buttonContent");
     WaitUntilOpen("FlipCardDialog");
+  }
+  // Picks a card once they take taps, sits through the interstitial and claims the prize.
+  void PickAndClaim() {
+    TapWhenInteractable("FlipCardDialog/card0/buttonMain");
+    Wait(1.5);
+    if (IsOpen("Sandbox")) Tap("540,960");
+    TapWhenReady("FlipCardDialog/claimButton");
+    WaitUntilClosed("FlipCardDialog");
   }
   Cards& cards() { return *ObjectAt("FlipCardDialog").Get<Cards>(); }
 };
@@ -138,6 +150,51 @@ TEST_F(FlipCardJourney, ClosingBeforeAPickCountsNothing) {
   WaitUntilClosed("FlipCardDialog");
   EXPECT_EQ(PrefInt("Player_coins"), start);
   EXPECT_EQ(PrefInt("AdInfo_todayFlipCardCount"), 0);
+}
+
+// Three games a day, whichever button opens them: the day's last game played through the menu
+// takes the table's button away too, and an interstitial that comes in later does not bring it
+// back, whether ads pay for the games or the player bought the ads away.
+TEST_F(FlipCardJourney, TheDaysLastGameThroughTheMenuEndsTheTablesOfferToo) {
+  struct Case {
+    const char* what;
+    bool noAds;
+  };
+  for (const Case c : {Case{"paid by interstitials", false}, Case{"without ads", true}}) {
+    SCOPED_TRACE(c.what);
+    if (c.noAds) {
+      WriteSdkConfig(R"({"testSwitches": ["TestWin"], "ads": false})");
+      ASSERT_TRUE(engine::WriteFile(DataFolder() / "sdk" / "no_ads", "1"));
+    }
+    PresetPref("AdInfo_todayFlipCardCount", 2);
+    LaunchToTable();
+    EXPECT_TRUE(IsTappable(kTableButton)) << "one game left today";
+    OpenFlipCards();
+    PickAndClaim();
+    ASSERT_EQ(PrefInt("AdInfo_todayFlipCardCount"), 3);
+    TapWhenReady("HomeDialog/buttonClose");
+    WaitUntilClosed("HomeDialog");
+    Wait(1);
+    EXPECT_FALSE(Exists(kTableButton)) << "the day's games are used up";
+
+    Wait(kInterstitialCoolDown + 10);
+    Send("onInterstitialLoaded", R"({"token":"","platform":"sandbox"})");
+    Wait(1);
+    EXPECT_FALSE(Exists(kTableButton)) << "an interstitial is no fourth game";
+    Quit();
+  }
+}
+
+// A button still showing when the day's games have gone another way folds at a tap and opens
+// nothing.
+TEST_F(FlipCardJourney, ATapAfterTheDaysGamesAreUsedUpOpensNothing) {
+  LaunchToTable();
+  ASSERT_TRUE(IsTappable(kTableButton));
+  DataMgr::S().adInfo().SetTodayFlipCardCount(3);
+  Tap(kTableButton);
+  Wait(1);
+  EXPECT_FALSE(IsOpen("FlipCardDialog"));
+  EXPECT_FALSE(Exists(kTableButton));
 }
 
 TEST_F(FlipCardJourney, TheGamePageButtonWaitsForTheOpeningLevel) {

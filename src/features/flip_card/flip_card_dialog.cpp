@@ -5,6 +5,8 @@
 #include "ads/ad_mgr.h"
 #include "engine/core/random.h"
 #include "engine/ui/layout.h"
+#include "framework/events/event_system.h"
+#include "framework/events/messages.h"
 #include "framework/screen/orientation.h"
 #include "framework/sound/sfx_mgr.h"
 #include "framework/utils.h"
@@ -351,14 +353,19 @@ void ButtonFlipCard::Start() {
     m_isActive = false;
     Resize(false, true);
   });
+  Korva::EventSystem::S().Register(UIPageMessage::UIDialogDidHide, this,
+                                   &ButtonFlipCard::OnDialogDidHide);
   m_buttonContent->onClick.Add(this, &ButtonFlipCard::OnClick);
   Resize(false, false);
-  Decide();
+  m_isActive = true;
+  TryToShow(false);
 }
 
 void ButtonFlipCard::OnDestroy() {
   ADMgr::S().RemoveAdFillChangedListener(m_adFillCallbackId);
   IAPMgr::S().eventPurchaseSuccessed.RemoveAll(this);
+  Korva::EventSystem::S().UnRegister(UIPageMessage::UIDialogDidHide, this,
+                                     &ButtonFlipCard::OnDialogDidHide);
   CancelCalls();
 }
 
@@ -370,23 +377,17 @@ void ButtonFlipCard::OnApplicationPause(bool paused) {
   if (!paused && object().Parent()) engine::ArrangeNow(*object().Parent());
 }
 
-bool ButtonFlipCard::MayShow() const {
-  return KVJni::IsIAPNoAD() || ADMgr::S().AskForAnInterstitial(m_adId, false);
-}
-
-void ButtonFlipCard::Decide() {
-  if (Utils::NextCount(DataMgr::S().player().totalWinCount()) <
-      ADMgr::S().adConfig.GetAdOpenLevelConfig(m_adId)) {
-    m_buttonContent->object().SetActive(false);
-    return;
-  }
-  if (adInfo().todayFlipCardCount() >= DataMgr::S().s3Config().GetOneDayMaxFlipCardCount()) return;
-  m_isActive = true;
-  TryToShow(false);
+// Asked whenever a button may show or open, so that a game claimed through the other button, or
+// a new day, counts at once.
+bool ButtonFlipCard::IsOffered() const {
+  ADMgr& ads = ADMgr::S();
+  return ads.HasReachedOpenLevel(m_adId) &&
+         adInfo().todayFlipCardCount() < DataMgr::S().s3Config().GetOneDayMaxFlipCardCount() &&
+         (KVJni::IsIAPNoAD() || ads.AskForAnInterstitial(m_adId, false));
 }
 
 void ButtonFlipCard::TryToShow(bool animated) {
-  if (!MayShow()) return Resize(false, animated);
+  if (!IsOffered()) return Resize(false, animated);
   if (m_buttonContent->object().IsActive() && object().SizeDelta().x > 0) return;
   Resize(true, animated);
   if (position == Position::Home) PlayAttention();
@@ -434,7 +435,14 @@ void ButtonFlipCard::OnAdFillChanged(AdType adType) {
   TryToShow(true);
 }
 
+// A claimed game counts against every button, not only the one that opened it.
+void ButtonFlipCard::OnDialogDidHide(int, const Korva::EventArgs& param) {
+  if (param.Get<UIDialogName>(0) != UIDialogName::FlipCardDialog || !m_isActive) return;
+  TryToShow(true);
+}
+
 void ButtonFlipCard::OnClick() {
+  if (!IsOffered()) return TryToShow(true);
   SFXMgr::S().Basic(BasicSound::OpenDialog);
   m_isActive = false;
   Resize(false, true);

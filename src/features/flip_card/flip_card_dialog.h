@@ -5,6 +5,7 @@
 #include "ads/ad_types.h"
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
+#include "framework/events/event_args.h"
 
 // One card of the flip-card game: a prize on its face.
 class UIAdRewardCard : public Component {
@@ -93,8 +94,9 @@ class UIFlipCardDialog : public Component {
   int m_reward = 0;
 };
 
-// The entry to the flip-card game on the home menu and the game page, while an interstitial is
-// ready and today's games are not used up.
+// The entry to the flip-card game on the home menu and the game page, while the player has
+// reached the placement's level, today's games are not used up and an interstitial is ready (or
+// the ads are bought away).
 class ButtonFlipCard : public Component {
  public:
   enum class Position { Home = 0, Game = 1 };
@@ -114,16 +116,16 @@ class ButtonFlipCard : public Component {
   void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
-  void Decide();
+  bool IsOffered() const;
   void TryToShow(bool animated);
   void Resize(bool show, bool animated);
   void OnAdFillChanged(AdType adType);
+  void OnDialogDidHide(int key, const Korva::EventArgs& param);
   void OnClick();
   void PlayAttention();
-  bool MayShow() const;
 
   AdId m_adId = AdId::HomeFlipCard;
-  bool m_isActive = false;
+  bool m_isActive = false;  // Until its tap or the no-ads bundle; then folded till rebuilt.
   int m_adFillCallbackId = 0;
   Vec2 m_originalSizeDelta;
   bool m_isDoingAppearAnimation = false;
