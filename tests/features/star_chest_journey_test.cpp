@@ -93,10 +93,30 @@ TEST_F(StarChestJourney, TheChestButtonWarnsWithTheTargetUntilTheChestIsFull) {
   EXPECT_THAT(TextOf("StarChestWarningDialog/textHint"), testing::HasSubstr(">5<"));
 }
 
+// Stars stored above the target, as a copy from a device further on may hold, are a full chest:
+// it opens at launch and pays, and the tile reads full until it does.
+TEST_F(StarChestJourney, StarsAboveTheTargetAreAFullChest) {
+  PresetPref("Task_8_RealStars", 5);
+  PresetPref("Task_8_openStarChestCount", 0);
+  Launch();
+  WaitUntilOpen("StarChest", 20);
+  EXPECT_EQ(task().GetRewardInfos().size(), 3u);
+  ClaimStarChest();
+  EXPECT_EQ(PrefInt("Task_8_openStarChestCount"), 1);
+  EXPECT_EQ(task().realStars(), 0) << "an opened chest starts empty";
+  WaitUntilTable();
+
+  task().SetRealStars(7);
+  TapWhenReady("buttonMode");
+  WaitUntilOpen("StarChestDirectionDialog");
+  EXPECT_EQ(TextOf("StarChestDirectionDialog/buttonStarChest/textStarInfo"), "3/3");
+  EXPECT_TRUE(Exists("StarChestDirectionDialog/buttonStarChest/goFullInfo"));
+}
+
 // Out-of-range counts read as an empty first chest.
 TEST_F(StarChestJourney, DamagedCountsFallBackToAnEmptyChest) {
   for (const auto& [key, value] :
-       {std::pair{"Task_8_RealStars", 99}, std::pair{"Task_8_DisplayedStars", -3},
+       {std::pair{"Task_8_RealStars", -4}, std::pair{"Task_8_DisplayedStars", -3},
         std::pair{"Task_8_openStarChestCount", -8},
         std::pair{"Task_8_starChestNoItemsTimes", 40}}) {
     PresetPref(key, value);

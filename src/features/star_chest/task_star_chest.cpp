@@ -46,9 +46,11 @@ int TaskStarChest::targetStars() const {
   return kStarChestOpenRequires[opened];
 }
 
+// More stars than the chest asks for (a copy from a device further on, or a damaged value) make
+// a full chest, so that the player gets it rather than losing the stars.
 int TaskStarChest::realStars() const {
   const int stars = GetSettingInt(kRealStars, 0);
-  return stars >= 0 && stars <= targetStars() ? stars : 0;
+  return stars < 0 ? 0 : std::min(stars, targetStars());
 }
 void TaskStarChest::SetRealStars(int stars) { SetSettingInt(kRealStars, stars); }
 

@@ -32,7 +32,7 @@ class TaskStarChest : public BasicTaskCreator<TaskStarChest> {
   bool hasGameWinNotificationUI() override { return true; }
   void ShowGameWinNotificationUI(TaskProcessFinishedCallback callback) override;
 
-  // Counts out of range read as none.
+  // Counts out of range read as none, but stars above the target as a full chest.
   int realStars() const;
   void SetRealStars(int stars);
   int displayedStars() const;
