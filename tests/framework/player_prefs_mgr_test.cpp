@@ -84,6 +84,29 @@ TEST_F(PlayerPrefsMgrTest, KeysRegisteredJustBeforeABackupStayInLaterOnes) {
   EXPECT_EQ(Mgr::Backup(), backup);
 }
 
+// A registry that names keys with other types than their values have, as one written by another
+// version may: each key travels under its value's type, and a restore brings back what was there.
+TEST_F(PlayerPrefsMgrTest, EachKeyTravelsUnderTheTypeItsValueHas) {
+  using Value = engine::Prefs::Value;
+  const std::vector<std::pair<std::string, Value>> held{
+      {"Theme_CardFace", "0-1;1-2"}, {"ratio", 2.5f}, {"count", 7}, {"whole", 3.0f}};
+  Mgr::SetString(Mgr::kCachedKeysKey, "Theme_CardFace,1,ratio,1,count,2,whole,2,absent,0,", false);
+  for (const auto& [key, value] : held) {
+    if (const int* number = std::get_if<int>(&value)) engine::Prefs::SetInt(key, *number);
+    if (const float* real = std::get_if<float>(&value)) engine::Prefs::SetFloat(key, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) engine::Prefs::SetString(key, *text);
+  }
+  const std::string backup = Mgr::Backup();
+  EXPECT_EQ(backup, R"({"Theme_CardFace":"0-1;1-2","ratio":2.5,"count":7,"whole":3.0,)"
+                    R"("absent":0.0,"PlayerPrefsMgrCachedKeys":)"
+                    R"("Theme_CardFace,2,ratio,0,count,1,whole,0,absent,0,"})");
+
+  engine::Prefs::DeleteAll();
+  Mgr::Recover(JsonHelper::ToObject(backup));
+  for (const auto& [key, value] : held) EXPECT_EQ(engine::Prefs::Get(key), value) << key;
+  EXPECT_EQ(Mgr::Backup(), backup);
+}
+
 TEST_F(PlayerPrefsMgrTest, RecoverReplacesAllButTheDevicesPushSwitchAndSkipsForeignKinds) {
   Mgr::SetInt("isSystemPushOpen", 1, false);
   Mgr::SetInt("old", 1, true);

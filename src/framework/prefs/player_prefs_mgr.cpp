@@ -47,6 +47,18 @@ void Flush() {
   if (WriteRegistry() || saveAskedFor) Prefs::Save();
 }
 
+// The type of the value that the store holds under the key, which a registry written by another
+// version may name wrongly; the registered type when the key is missing or that type is unknown.
+ValueType CarriedType(std::string_view key, ValueType registered) {
+  const bool known = registered == ValueType::Float || registered == ValueType::Int ||
+                     registered == ValueType::String;
+  const std::optional<Prefs::Value> value = Prefs::Get(key);
+  if (!known || !value) return registered;
+  if (std::holds_alternative<int>(*value)) return ValueType::Int;
+  if (std::holds_alternative<float>(*value)) return ValueType::Float;
+  return ValueType::String;
+}
+
 void Restore(const std::string& key, const JsonNode& value) {
   switch (value.kind()) {
     case JsonNode::Kind::Int:
@@ -125,14 +137,19 @@ void PlayerPrefsMgr::AddBackupKeys(const std::map<std::string, ValueType>& keys)
 
 std::string PlayerPrefsMgr::Backup() {
   JsonObject backup;
-  for (const auto& [key, type] : Registry().entries()) {
+  // Each value goes under the type it has, and the registry it carries says so: read as the
+  // registered type, a value of another would travel as that type's default and be lost.
+  BackupRegistry carried;
+  for (const auto& [key, registered] : Registry().entries()) {
+    const ValueType type = CarriedType(key, registered);
+    carried.Register(key, type);
     if (type == ValueType::Float) backup.Set(key, GetFloat(key));
     if (type == ValueType::Int) backup.Set(key, GetInt(key));
     if (type == ValueType::String) backup.Set(key, GetString(key));
   }
   // Not the stored text, which may be a second old: a key it lacks would come back from a restore
   // unregistered, and drop out of every later backup.
-  const std::string registry = Registry().ToText();
+  const std::string registry = carried.ToText();
   if (!registry.empty()) backup.Set(kCachedKeysKey, registry);
   const std::string deviceId = KVJni::GetDeviceId();
   if (!deviceId.empty()) backup.Set(kDeviceIdKey, deviceId);
