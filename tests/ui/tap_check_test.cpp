@@ -95,7 +95,10 @@ void AddWays(std::vector<Way>& ways, Kind kind, const std::vector<Group>& groups
   }
 }
 
-class TapCheck : public testing::Test {
+// The screens are shared out among so many tests, which run side by side.
+constexpr int kShares = 4;
+
+class TapCheck : public testing::TestWithParam<int> {
  protected:
   TapCheck() { engine::SetLogEcho(false); }
 
@@ -188,8 +191,10 @@ class TapCheck : public testing::Test {
   }
 };
 
-TEST_F(TapCheck, EveryButtonOfEveryScreenAnswersATap) {
-  for (const Way& way : Ways()) {
+TEST_P(TapCheck, EveryButtonOfEveryScreenAnswersATap) {
+  const std::vector<Way> ways = Ways();
+  for (size_t i = GetParam(); i < ways.size(); i += kShares) {
+    const Way& way = ways[i];
     SCOPED_TRACE(way.label);
     const Copy untouched = Run(way, std::nullopt);
     // What differs between two untouched copies is nobody's tap.
@@ -211,5 +216,7 @@ TEST_F(TapCheck, EveryButtonOfEveryScreenAnswersATap) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, TapCheck, testing::Range(0, kShares));
 
 }  // namespace
