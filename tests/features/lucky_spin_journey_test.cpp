@@ -190,6 +190,7 @@ TEST_F(LuckySpinJourney, TheFreeDoublingShowsAVideoMarkOnlyWhenItPlaysAVideo) {
     WaitUntil([&] { return spin("InGameSpinDialog").wheelStatus() == Spin::WheelStatus::Stop; },
               15);
     Wait(2);  // Until its buttons have grown in.
+    Shot(guided ? "lucky_spin_guided_doubling" : "lucky_spin_doubling_for_a_video");
     EXPECT_EQ(Exists("InGameSpinDialog/videoButton/video"), !guided);
     EXPECT_FALSE(Exists("InGameSpinDialog/goVideoIcon")) << "the stop button's mark";
     Tap("InGameSpinDialog/videoButton");
