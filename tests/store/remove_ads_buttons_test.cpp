@@ -48,6 +48,7 @@ TEST_P(RemoveAdsButtonsTest, IsTheStoresButtonThatOpensTheBundleAndGoesWithTheAd
   Reach(screen);
   WaitUntil([&] { return IsTappable(button); }, 5);
   Wait(0.5);  // Grown in.
+  Shot(screen + "_remove_ads");
 
   engine::Owner listener;
   std::vector<std::string> heard;
