@@ -179,6 +179,27 @@ TEST_F(LuckySpinJourney, TheDoubledPrizeShowsItsPictureAndPaysTwice) {
   EXPECT_EQ(PrefInt("Player_coins"), start + 2 * prize);
 }
 
+// While the guide works the free spin's doubling plays no video, and its button shows no mark.
+TEST_F(LuckySpinJourney, TheFreeDoublingShowsAVideoMarkOnlyWhenItPlaysAVideo) {
+  for (const bool guided : {true, false}) {
+    SCOPED_TRACE(guided ? "guided" : "after the guide");
+    if (!guided) PresetPref("Task_16_LuckySpin", -1);
+    PresetPref("Player_totalWinCount", 3);  // The video's opening level.
+    LaunchToTable();
+    UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
+    WaitUntil([&] { return spin("InGameSpinDialog").wheelStatus() == Spin::WheelStatus::Stop; },
+              15);
+    Wait(2);  // Until its buttons have grown in.
+    Shot(guided ? "lucky_spin_guided_doubling" : "lucky_spin_doubling_for_a_video");
+    EXPECT_EQ(Exists("InGameSpinDialog/videoButton/video"), !guided);
+    EXPECT_FALSE(Exists("InGameSpinDialog/goVideoIcon")) << "the stop button's mark";
+    Tap("InGameSpinDialog/videoButton");
+    Wait(1);
+    EXPECT_EQ(IsOpen("Sandbox"), !guided) << "the video";
+    Quit();
+  }
+}
+
 // A stored count out of the four weight rows starts over at the first.
 TEST_F(LuckySpinJourney, AClaimCountOutOfRangeStartsOver) {
   for (int stored : {9, 4, -3}) {

@@ -23,6 +23,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/screen.h"
 #include "game/game_mgr.h"
+#include "game/menus/home_dialog.h"
 #include "profile/data_mgr.h"
 #include "profile/player.h"
 #include "support/game_test.h"
@@ -61,10 +62,23 @@ int ActionsPerSeed() {
 constexpr std::string_view kGuidedPrefix = "Canvas/GuideDialog/";
 constexpr std::string_view kTablePrefix = "SpiderTable";
 
-const std::vector<std::string> kMenuDoors = {
-    "buttonNewGame",    "buttonRestart",    "buttonBag",       "buttonCoinShop",  "buttonTrophy",
-    "buttonStatistics", "buttonDailyGoals", "buttonChallenge", "buttonDailySign", "buttonStarChest",
-    "buttonSale",       "buttonRemoveAds",  "buttonMore",      "buttonClose"};
+// The tiles and buttons of the menu, and the spin and flip-card buttons of its offers row.
+const std::vector<std::string> kMenuDoors = {"buttonNewGame",
+                                             "buttonRestart",
+                                             "buttonBag",
+                                             "buttonCoinShop",
+                                             "buttonTrophy",
+                                             "buttonStatistics",
+                                             "buttonDailyGoals",
+                                             "buttonChallenge",
+                                             "buttonDailySign",
+                                             "buttonStarChest",
+                                             "buttonSale",
+                                             "buttonRemoveAds",
+                                             "buttonMore",
+                                             "buttonClose",
+                                             "offers/ButtonSpin/buttonContent",
+                                             "offers/ButtonFlipCard/buttonContent"};
 
 // Buttons that take a screen away rather than into something further.
 bool ClosesSomething(std::string_view path) {
@@ -459,6 +473,24 @@ TEST(MonkeyWaysOut, TellsButtonsThatLeaveFromPicturesAndDimming) {
       {"Canvas/HomeDialog/rtMainButton/tiles/buttonStarChest/face/chest_closed", false},
   };
   for (const auto& [path, leaves] : cases) EXPECT_EQ(ClosesSomething(path), leaves) << path;
+}
+
+// A door that the menu no longer has would leave what lies behind it to chance.
+using MonkeyMenuDoors = GameTest;
+
+TEST_F(MonkeyMenuDoors, AreEachAButtonOfTheMenu) {
+  Launch();
+  WaitUntilOpen("GamePage");
+  HomeDialog::Show({}, {});
+  WaitUntilOpen("HomeDialog");
+  for (const std::string& door : kMenuDoors) {
+    // Hidden or shown, as the player's progress has it.
+    Ref<Object> found = ObjectAt("HomeDialog");
+    for (const auto name : std::views::split(std::string_view(door), '/')) {
+      if (found) found = found->FindDescendant(std::string_view(name.begin(), name.end()));
+    }
+    EXPECT_TRUE(found && found->Get<engine::Button>()) << door;
+  }
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(ShopTest, TheSaleButtonWaitsForTheFourthWinAndGoesWithTheAds) {
   EXPECT_FALSE(placed(3));
   EXPECT_TRUE(placed(4));
 
-  Object& removeAds = BuildButtonRemoveAds(*UIMgr::S().uiCanvas, {}, anchor::Center).object();
+  Object& removeAds = BuildButtonRemoveAds(*UIMgr::S().uiCanvas, {}).object();
   RunFrames();
   Tap("buttonRemoveAds");
   WaitUntilOpen("IAPBundleDialog");

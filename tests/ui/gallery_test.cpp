@@ -54,187 +54,22 @@
 #include "ui/effects/notification_bg_effect.h"
 #include "ui/effects/notification_effect.h"
 #include "ui/effects/tokens_fly_effect.h"
+#include "ui/gallery_samples.h"
 #include "ui/kit/kit.h"
 #include "ui/reach_checks.h"
 #include "ui/ui_mgr.h"
 
 namespace {
 
-constexpr double kSettleSeconds = 1.2;   // Dialogs ease in and lists fill within this.
+using gallery::FillOf;
+using gallery::kSettleSeconds;
+using gallery::kWinsBeforeBanner;
+using gallery::Samples;
+using gallery::SettleSecondsOf;
+
 constexpr double kEffectSeconds = 0.45;  // Mid-flight.
 constexpr double kDealSeconds = 4;       // The opening deal has landed by then.
 constexpr float kLeastButtonHeight = 96;
-constexpr double kResultSeconds = 3;    // The win's readings and reward have counted up.
-constexpr double kGamesSeconds = 2.5;   // Each of the other games has grown in, one by one.
-constexpr double kMenuSeconds = 2;      // Each of the menu's tiles has popped in, one by one.
-constexpr double kTypingSeconds = 3;    // A typed note has shown all its letters.
-constexpr double kRollSeconds = 2;      // A long list has rolled up to its top.
-constexpr double kCeremonySeconds = 5;  // Today's sign-in note has turned and its buttons are in.
-constexpr float kChestOpenSeconds = 2;  // The chest's rewards have risen out of it.
-constexpr double kClaimSeconds = 2.6;   // Its rewards are on their way to the coin bar.
-constexpr double kKnockSeconds = 4.5;   // The reward chest has opened and its buttons are in.
-constexpr double kSpinUpSeconds = 3;    // The wheel runs at full speed and its stop button is in.
-constexpr double kChestClaimSeconds = 2.5;  // The star chest's rewards are out and Claim is in.
-constexpr double kWelcomeSeconds = 3;       // The welcome-back chests have set down their Claim.
-constexpr double kShuffleSeconds = 15;      // The flip cards have been shuffled and may be picked.
-// From one won deal on, the table shows the banner.
-constexpr int kWinsBeforeBanner = 1;
-
-// Progress with something in it, as a returning player has.
-constexpr TaskBackup::DataSummary kCloudCopy{.rank = 7, .coins = 3420};
-constexpr TaskBackup::DataSummary kDeviceCopy{.rank = 3, .coins = 1275};
-constexpr int kUpdateBonus = 200;
-constexpr struct {
-  int score, moves, seconds;
-} kWonDeal{.score = 1186, .moves = 143, .seconds = 412};
-constexpr int kWinsToday = 3;
-
-// Elements that show little until they are given something: after its bare opening, each of
-// these is shown once more for each way the game fills it, and those are judged.
-using Sample = std::function<void()>;
-using SampleMap = std::multimap<std::string, Sample, std::less<>>;
-const SampleMap& Samples() {
-  static const SampleMap kSamples = {
-      {"CommonAlert",
-       [] {
-         CommonAlertDialog::ShowWarning(
-             "The video is not ready yet. Please try again in a moment.");
-       }},
-      {"LoadingIndicator", [] { LoadingIndicator::Show("Loading..."); }},
-      {"ResultDialog",
-       [] {
-         Record& record = DataMgr::S().record();
-         record.AddNewRecord(true, record.lastRound(), kWonDeal.score, kWonDeal.moves,
-                             kWonDeal.seconds);
-         ResultDialog::Show({});
-       }},
-      {"LevelUpDialog", [] { LevelUpDialog::Show(1, 2, {}); }},
-      {"BestScoreDialog",
-       [] {
-         DataMgr::S().player().SetDailyWinCount(kWinsToday);
-         BestScoreDialog::Show({});
-       }},
-      {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
-      {"DailyGoalRewardDialog", [] { DailyGoalRewardDialog::Show(2, {}); }},
-      // A first sign-in, whose five-fold is a free guided one, and a later one paid by a video.
-      {"DailySignDialog", [] { DailySignDialog::Show(3, {}); }},
-      {"DailySignDialog",
-       [] {
-         TaskDailySign::S()->SetFirstVideo(false);
-         DailySignDialog::Show(3, {});
-       }},
-      {"ADBreak", [] { UIMgr::S().ShowADBreak(true, 2, [] {}); }},
-      // The day's free spin stops by itself; a later one is stopped by the player for a video.
-      {"InGameSpinDialog",
-       [] {
-         DataMgr::S().adInfo().SetTodayFirstInGameSpin(false);
-         UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog);
-       }},
-      {"BagCardFaceDialog",
-       [] { BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces().front()); }},
-      {"CardFaceNewCardCommingDialog",
-       [] {
-         CardFaceNewCommingPanel::Show(CardGame::DataMgr::S().GetUsingCardFaceTheme(0), 12, {}, {});
-       }},
-      {"DeviceRecoverSelectDialog",
-       [] { DeviceRecoverSelectDialog::Show(kCloudCopy, kDeviceCopy, {}); }},
-      {"DeviceRecoverConfirmDialog",
-       [] { DeviceRecoverConfirmDialog::Show(kCloudCopy, {}, true); }},
-      {"FBRecoverConfirmDialog",
-       [] {
-         DataMgr::S().player().SetCoins(kDeviceCopy.coins);
-         FBRecoverConfirmDialog::Show(true, {});
-       }},
-      {"NewUpdateDialog", [] { NewUpdateDialog::Show(kUpdateBonus, false, {}, {}); }},
-      {"UpdateBonusDialog", [] { UpdateBonusDialog::Show(kUpdateBonus, {}); }},
-      {"StarChestClaimingDialog",
-       [] {
-         // Claimed from the chest, as a player does once its rewards have risen.
-         StarChestDialog::Show({}, {});
-         const Ref<Object> chest = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::StarChest);
-         const Ref<StarChestDialog> dialog = chest->Get<StarChestDialog>();
-         engine::After(*dialog, kChestOpenSeconds, [dialog] { dialog->m_buttonClaim->onClick(); });
-       }},
-      {"WinRewardDialog",
-       [] {
-         // A won challenge has just put the first star in the chest; the star of an ordinary
-         // deal would take the mode button's icon along until the next deal.
-         TaskStarChest& chest = *TaskStarChest::S();
-         chest.SetRealStars(1);
-         chest.bChallenge = true;
-         WinRewardDialog::Show({});
-       }},
-      {"PausePanel",
-       [] {
-         // Only a player who has won is asked to stay.
-         DataMgr::S().player().SetTotalWinCount(1);
-         PausePanel::Show(PausePanel::PanelType::Quit);
-       }},
-      {"TextDialog",
-       [] {
-         TextDialog::ShowText("Tap a card to move it. Runs of one suit move together.", {}, {}, {},
-                              TextDialog::Position::Bottom, true, true);
-       }},
-      {"TokensFlyEffect",
-       [] {
-         TokensFlyEffect::Show({.tokensNum = 25,
-                                .startPosition = {0, 0},
-                                .endPosition = {-3, 4.5f},
-                                .effectSound = EffectSound::AddCoin,
-                                .bShowText = true});
-       }},
-      {"NotificationBgEffect",
-       [] {
-         NotificationBgEffect::Show("+1", kit::PictureSprite("star"), {}, {3, -4.5f}, {}, {});
-       }},
-      {"NotificationEffect",
-       [] {
-         Object& heart = UIMgr::S().uiCanvas->AddChild("GalleryHeart");
-         heart.SetSize({120, 120});
-         const Image& target = heart.Add<Image>(kit::PictureSprite("heart"));
-         NotificationEffect::Show(true, "-1", target, 160, [] {});
-       }},
-  };
-  return kSamples;
-}
-
-// Dialogs that close at once unless they are given something before they start.
-UIMgr::OpenCallback FillOf(UIDialogName name) {
-  if (name == UIDialogName::RetainLuckySpinDialog) {
-    return [](Object& root) {
-      root.Get<LuckySpinDialog>()->m_reward =
-          NyReward{.rewardId = NyReward::RewardType::LuckyWheel,
-                   .rewardDetailNums = {100, 150, 200, 300, 500},
-                   .rewardDetailWeights = {40, 30, 20, 8, 2}};
-    };
-  }
-  if (name != UIDialogName::RetainChestDialog) return {};
-  return [](Object& root) {
-    root.Get<RetainBonusChestDialog>()->m_reward = NyReward{
-        .rewardId = NyReward::RewardType::DoubleChest,
-        .rewardDetailTypes = {NyReward::RewardDetailType::Coin, NyReward::RewardDetailType::Coin},
-        .rewardDetailNums = {120, 80}};
-  };
-}
-
-// Until it has filled.
-double SettleSecondsOf(std::string_view name) {
-  if (name == "ResultDialog") return kResultSeconds;
-  if (name == "MoreGameDialog") return kGamesSeconds;
-  if (name == "HomeDialog") return kMenuSeconds;
-  if (name == "TextDialog") return kTypingSeconds;
-  if (name == "DailySignDialog") return kCeremonySeconds;
-  if (name == "StarChestClaimingDialog") return kClaimSeconds;
-  if (name == "ResultRewardDialog") return kKnockSeconds;
-  if (name == "InGameSpinDialog") return kSpinUpSeconds;
-  if (name == "StarChest") return kChestClaimSeconds;
-  if (name == "RetainChestDialog") return kWelcomeSeconds;
-  if (name == "FlipCardDialog") return kShuffleSeconds;
-  for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
-    if (name == rolling) return kRollSeconds;
-  }
-  return kSettleSeconds;
-}
 
 struct GalleryScreen {
   const char* name;  // Of its aspect, such as "9x16".

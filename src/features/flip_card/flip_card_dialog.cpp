@@ -195,7 +195,6 @@ void UIFlipCardDialog::Prepare() {
   }
   m_closeButton->onClick.Add(this, &UIFlipCardDialog::OnClose);
   m_claimButton->onClick.Add(this, &UIFlipCardDialog::OnClaim);
-  m_buttonRemoveAds->onClick.Add(this, [] { ShowDialog(UIDialogName::IAPBundleDialog); });
   m_imageClaimMask->object().SetActive(false);
   m_imageClaimMask->SetColor(Color{0, 0, 0, 0});
 }

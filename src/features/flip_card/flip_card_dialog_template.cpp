@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "features/flip_card/flip_card_dialog.h"
+#include "store/offers/offers.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tag.h"
 
@@ -83,12 +84,8 @@ Object& BuildFlipCardDialog(Object& parent) {
                                       .size = {440, space::ButtonHeight},
                                       .label = "Claim",
                                       .style = kit::Golden});
-  dialog.m_buttonRemoveAds = kit::Button(root, "buttonRemoveAds",
-                                         {.at = {0, -660},
-                                          .size = {440, 96},
-                                          .label = "Remove Ads",
-                                          .style = kit::Secondary,
-                                          .icon = "shield"});
+  dialog.m_buttonRemoveAds = BuildButtonRemoveAds(
+      root, {.at = {0, -660}, .size = {440, 96}, .style = kit::Secondary, .icon = "shield"});
   dialog.m_closeButton = kit::CloseButton(
       root, "closeButton", {.at = {-40, -160}, .size = {120, 120}, .anchor = anchor::TopRight});
   return root;

@@ -166,7 +166,8 @@ void LuckySpinDialog::Start() {
   if (isRetain() && !TakeGrantedWheel()) return AutoCloseSelf();
   if (isInGame() && IsGuideWorking()) {
     m_bAdGuide = true;
-    if (isFreeSpin() && m_goVideoIcon) m_goVideoIcon->SetActive(false);
+    // The guide gives the free spin's doubling away.
+    if (isFreeSpin() && m_goDoubleVideoIcon) m_goDoubleVideoIcon->SetActive(false);
   }
   m_mainButton->onClick.Add(this, &LuckySpinDialog::OnMainButtonClicked);
   if (m_videoButton) m_videoButton->onClick.Add(this, &LuckySpinDialog::OnVideoButtonClicked);

@@ -54,8 +54,9 @@ class LuckySpinDialog : public Component {
   Ref<Image> m_imageClaimMask;
   Ref<Object> m_imageBonusContainer;
   Ref<Image> m_imageLight;
-  Ref<Object> m_goVideoIcon;
-  Sprite m_sprShuzi2;  // Before the prize in the label of a doubled one.
+  Ref<Object> m_goVideoIcon;        // On the stop button, while a stop costs a video.
+  Ref<Object> m_goDoubleVideoIcon;  // On the free spin's doubling, while it costs a video.
+  Sprite m_sprShuzi2;               // Before the prize in the label of a doubled one.
   Ref<Image> m_background;
   WheelStatus wheelStatus() const { return m_wheelStatus; }
   int bonusIndex() const { return m_bonusIndex; }

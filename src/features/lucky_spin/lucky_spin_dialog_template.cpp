@@ -121,6 +121,7 @@ Object& BuildSpin(Object& parent, Type type) {
                                         .label = "Double It",
                                         .style = kit::Primary,
                                         .video = true});
+    dialog.m_goDoubleVideoIcon = kit::VideoMarkOf(*dialog.m_videoButton);
     dialog.m_goVideoIcon = kit::VideoMarkOf(*dialog.m_mainButton);
     dialog.m_goVideoIcon->SetName("goVideoIcon");
     dialog.m_goVideoIcon->SetActive(false);

@@ -34,11 +34,8 @@ void AddButtons(Object& stage, ResultRewardDialog& dialog) {
   dialog.m_buttonClaim =
       kit::Button(actions, "buttonClaim", {.size = {560, space::ButtonHeight}, .label = "Claim"});
   kit::PopIn(dialog.m_buttonClaim->object());
-  dialog.m_buttonRemoveAds = kit::Button(actions, "buttonRemoveAds",
-                                         {.size = {560, space::ButtonHeight},
-                                          .label = "Remove Ads",
-                                          .style = kit::Secondary,
-                                          .icon = "shield"});
+  dialog.m_buttonRemoveAds = BuildButtonRemoveAds(
+      actions, {.size = {560, space::ButtonHeight}, .style = kit::Secondary, .icon = "shield"});
   dialog.m_buttonClose = kit::Button(
       stage, "buttonClose",
       {.at = {0, -760}, .size = {360, 96}, .label = "No Thanks", .style = kit::Secondary});

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "framework/defines/iap_data.h"
+#include "ui/kit/buttons.h"
 
 // The sale bundle's offers: a dialog, a banner for the pause panel, and two buttons that lead to
 // the dialog. Each listens for the bundle's purchase while it shows.
@@ -70,4 +71,5 @@ Object& BuildIAPBundleDialog(Object& parent);
 Object& BuildIAPBundleBBanner(Object& parent, Vec2 at, Vec2 anchor);
 // For a host screen's corner.
 engine::Button& BuildButtonOnSale(Object& parent, Vec2 at, Vec2 anchor);
-engine::Button& BuildButtonRemoveAds(Object& parent, Vec2 at, Vec2 anchor);
+// Shaped as its host screen wants; labelled "Remove Ads" unless the look says otherwise.
+engine::Button& BuildButtonRemoveAds(Object& parent, kit::ButtonOptions look);

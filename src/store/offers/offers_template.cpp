@@ -92,13 +92,9 @@ engine::Button& BuildButtonOnSale(Object& parent, Vec2 at, Vec2 anchor) {
   return button;
 }
 
-engine::Button& BuildButtonRemoveAds(Object& parent, Vec2 at, Vec2 anchor) {
-  engine::Button& button = kit::Button(parent, "buttonRemoveAds",
-                                       {.at = at,
-                                        .size = {420, 104},
-                                        .anchor = anchor,
-                                        .label = "Remove Ads",
-                                        .style = kit::Golden});
+engine::Button& BuildButtonRemoveAds(Object& parent, kit::ButtonOptions look) {
+  if (look.label.empty() && look.text.empty()) look.label = "Remove Ads";
+  engine::Button& button = kit::Button(parent, "buttonRemoveAds", look);
   button.object().Add<ButtonRemoveAds>();
   return button;
 }
