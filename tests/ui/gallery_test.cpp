@@ -56,6 +56,7 @@
 #include "ui/effects/tokens_fly_effect.h"
 #include "ui/kit/kit.h"
 #include "ui/reach_checks.h"
+#include "ui/text_checks.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -358,6 +359,12 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     }
   }
 
+  void CheckTextsAgainstPicturesAndEnglish(const std::string& name) {
+    for (const std::string& finding : text_checks::Findings(driver().Find(name).Get())) {
+      ADD_FAILURE() << name << ": " << finding;
+    }
+  }
+
   // Runs the opened element for a while and reports what is wrong with it. Only `asMet` is it
   // as a player meets it, filled by the game, so that its controls are judged. `shotName` tells
   // apart the photographs of one element filled in several ways.
@@ -371,6 +378,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     CheckButtons(name);
     CheckFrames(name);
     if (asMet) CheckReach(name);
+    if (asMet) CheckTextsAgainstPicturesAndEnglish(name);
   }
 
   template <class Group, class Open, class Close>
