@@ -78,6 +78,31 @@ float WidthOf(const PangoLayoutLine& line) {
   return FromPango(width);
 }
 
+// Japanese writes a foreign word in katakana, without spaces around it, and Pango may break a
+// line between any two of its letters; a wrapped text keeps such a word whole, as it does an
+// English one. Between ideographs a line may break anywhere.
+bool IsKatakana(gunichar letter) {
+  constexpr gunichar kProlongedSound = 0x30FC;  // "ー", common to both kana.
+  return letter == kProlongedSound || g_unichar_get_script(letter) == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
+  const char* const start = text.data();
+  const char* const end = start + text.size();
+  for (const char* at = start; at < end;) {
+    if (!IsKatakana(g_utf8_get_char(at))) {
+      at = g_utf8_next_char(at);
+      continue;
+    }
+    const char* word = at;
+    while (at < end && IsKatakana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(word - start);
+    whole->end_index = static_cast<guint>(at - start);
+    pango_attr_list_insert(attributes, whole);
+  }
+}
+
 Rect InkOf(const TextLayout::Run& run) {
   if (run.span->picture) return run.PictureRect();
   PangoRectangle glyphs{};
@@ -132,6 +157,7 @@ void TextLayout::Shape(const TextStyle& style, const std::string& language, Wrap
     text += span.text;
   }
 
+  if (wrap.width > 0 && !wrap.insideWords) KeepWordsWhole(text, attributes);
   m_layout.reset(pango_layout_new(s_fonts->Context()));
   pango_layout_set_text(m_layout.get(), text.data(), static_cast<int>(text.size()));
   pango_layout_set_attributes(m_layout.get(), attributes);
