@@ -510,7 +510,7 @@ TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
   for (const char* picture : {"coin", "star", "gift", "trophy", "chest_closed", "heart"}) {
     Picture(pictures, picture, {.size = {104, 104}});
   }
-  Badge(*pictures.Find("gift"), "badge", "12");
+  Badge(*pictures.Find("gift"), "badge", "New");
   Object& icons = Row(column, "icons", {.size = {824, 72}, .spacing = space::Tight});
   for (const char* icon :
        {"home", "undo", "hint", "pause", "play", "share", "trophy", "user", "calendar", "cart"}) {

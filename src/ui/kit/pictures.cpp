@@ -60,8 +60,8 @@ Object& Card(Object& parent, std::string name, const PanelOptions& options) {
   return card;
 }
 
-Object& Badge(Object& parent, std::string name, std::string text, Vec2 offset) {
-  const Vec2 size = text.empty() ? Vec2{38, 38} : Vec2{text.size() > 1 ? 92.0f : 46.0f, 46};
+Object& Badge(Object& parent, std::string name, std::string term, Vec2 offset) {
+  const Vec2 size = term.empty() ? Vec2{38, 38} : Vec2{term.size() > 1 ? 92.0f : 46.0f, 46};
   Object& badge = Panel(parent, std::move(name),
                         {.at = offset + Vec2{6, 6},
                          .size = size,
@@ -70,10 +70,10 @@ Object& Badge(Object& parent, std::string name, std::string text, Vec2 offset) {
                       .object();
   const Vec2 inner = size - Vec2{8, 8};
   Panel(badge, "fill", {.size = inner, .color = color::Alert, .radius = inner.y / 2});
-  if (!text.empty()) {
+  if (!term.empty()) {
     Label(
         badge, "text",
-        {.size = inner - Vec2{8, 0}, .text = text, .fontSize = font::Tiny, .color = color::White});
+        {.size = inner - Vec2{8, 0}, .term = term, .fontSize = font::Tiny, .color = color::White});
   }
   return badge;
 }
