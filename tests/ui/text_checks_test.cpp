@@ -1,5 +1,6 @@
 #include "ui/text_checks.h"
 
+#include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_fixture.h"
@@ -58,6 +59,11 @@ TEST_F(TextChecksTest, JudgeEachLineByItsLettersAndLookThroughWhatIsClear) {
   Line(screen, "veiled", "Day 6").object().SetLocalPosition({0, -200});
   Object& mask = kit::Overlay(screen);
   kit::Picture(mask, "coin", {.at = {0, -200}, .size = {120, 120}});
+  // A figure that an animation moves about, such as a guide's tapping finger, passes over texts.
+  Line(screen, "tapped", "Use").object().SetLocalPosition({0, 0});
+  Object& finger = kit::Box(screen, "finger", {.size = {0, 0}});
+  finger.Add<engine::Animator>();
+  kit::Picture(finger, "coin", {.size = {120, 120}});
   RunFrames();
   ASSERT_EQ(twoLines.DrawnLines(twoLines.object().LocalRect()).size(), 2u);
   EXPECT_THAT(text_checks::TextsUnderPictures(screen), IsEmpty());
