@@ -136,7 +136,7 @@ Object& BuildStarChestDirectionDialog(Object& parent) {
                             .wrap = true});
   Object& chest = kit::Box(root, "chest", {.at = {0, -110}, .size = {420, 420}});
   kit::Picture(chest, "chest_closed", {.size = {400, 400}});
-  ButtonStarChest& button = BuildButtonStarChest(root, {.at = {0, -420}, .size = {560, 150}});
+  ButtonStarChest& button = BuildButtonStarChest(root, {.at = {0, -420}, .size = {720, 150}});
   Text& tapHint = kit::Label(root, "textTap",
                              {.at = {0, -620},
                               .size = {700, 80},
