@@ -3,11 +3,11 @@
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
 // English lacks, or when a control that a player must press is covered where a finger lands on it
 // or shows one picture twice; as a player meets it, also when a picture hides letters drawn
-// before it, or a text shows in English where the language has its own. The player has won once, so the banner shows over the table and
-// every dialog opened on it, as it does for most players. Each is shown in English on a tall, two
-// taller and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
-// naming a folder, each one is also photographed there, in a folder per screen and language.
-// SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the screens to show, and
+// before it, or a text shows in English where the language has its own. The player has won once, so
+// the banner shows over the table and every dialog opened on it, as it does for most players. Each
+// is shown in English on a tall, two taller and a broad screen, and in every other language on the
+// tall one; with SPIDER_SHOTS naming a folder, each one is also photographed there, in a folder per
+// screen and language. SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the screens to show, and
 // SPIDER_GALLERY_LANGUAGES (such as "de,ru,ja") the languages, which are then shown on every chosen
 // screen.
 //
