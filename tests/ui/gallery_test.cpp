@@ -3,11 +3,12 @@
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
 // English lacks, or when a control that a player must press is covered where a finger lands on it
 // or shows one picture twice; as a player meets it, also when a picture hides letters drawn
-// before it, or a text shows in English where the language has its own. The player has won once, so
-// the banner shows over the table and every dialog opened on it, as it does for most players. Each
-// is shown in English on a tall, two taller and a broad screen, and in every other language on the
-// tall one; with SPIDER_SHOTS naming a folder, each one is also photographed there, in a folder per
-// screen and language. SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the screens to show, and
+// before it, or a text shows in English where the language has its own.
+// The player has won once, so the banner shows over the table and
+// every dialog opened on it, as it does for most players. Each is shown in English on a tall, two
+// taller and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
+// naming a folder, each one is also photographed there, in a folder per screen and language.
+// SPIDER_GALLERY_SCREENS (such as "9x16,3x4") picks the screens to show, and
 // SPIDER_GALLERY_LANGUAGES (such as "de,ru,ja") the languages, which are then shown on every chosen
 // screen.
 //
@@ -360,6 +361,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     }
   }
 
+  // Letters that a picture drawn after them hides, and English left where a translation exists.
   void CheckTextsAgainstPicturesAndEnglish(const std::string& name) {
     for (const std::string& finding : text_checks::Findings(driver().Find(name).Get())) {
       ADD_FAILURE() << name << ": " << finding;
