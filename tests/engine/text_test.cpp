@@ -1,4 +1,5 @@
 #include "engine/text/markup.h"
+#include "engine/text/text_layout.h"
 #include "support/drawing_test.h"
 
 namespace engine {
@@ -50,6 +51,23 @@ TEST_F(TextTest, WrapsAndShrinksUntilItFitsItsRectangle) {
     EXPECT_GE(ink.Height(), leastHeight) << content;
   }
   EXPECT_TRUE(AddText(sentence, {600, 240}, {.size = 120}).IsCut());
+}
+
+TEST_F(TextTest, WrapsBetweenWordsAndNeverInsideOne) {
+  // Room for four letters a line. Japanese writes a word of katakana without spaces, and a line
+  // may still break where it meets the next word, or between ideographs.
+  const struct {
+    const char* text;
+    size_t lines;
+  } cases[] = {{"デイリーチャレンジ", 1},
+               {"デイリー目標", 2},
+               {"統計目標", 1},
+               {"統計目標の達成", 2},
+               {"gold chest", 2}};
+  for (const auto& [text, lines] : cases) {
+    const TextLayout layout(text, {.size = 100}, "ja", {.width = 450});
+    EXPECT_EQ(layout.LineInks().size(), lines) << text;
+  }
 }
 
 TEST_F(TextTest, ARectangleOfThePreferredSizeHoldsTheTextUnshrunk) {

@@ -10,9 +10,23 @@
 #include "game/win/level_up_dialog.h"
 #include "game/win/result_dialog.h"
 #include "game/win/result_reward_dialog.h"
+#include "profile/data_mgr.h"
 #include "profile/player.h"
+#include "profile/record.h"
 
 namespace {
+
+// Japanese says "new record" in a word of its own, not the "new" of a new arrival.
+TEST_F(ScreensTest, TheWinMarksANewRecordAsOne) {
+  m_options.engine.locale = "ja_JP.UTF-8";
+  LaunchWithScreens();
+  Record& record = DataMgr::S().record();
+  constexpr int kScore = 1186, kMoves = 143, kSeconds = 412;
+  record.AddNewRecord(true, record.lastRound(), kScore, kMoves, kSeconds);
+  ResultDialog::Show({});
+  Wait(3);
+  EXPECT_EQ(TextOf("ResultDialog/goScoreNew/label"), "新記録");
+}
 
 TEST_F(ScreensTest, Shots) {
   LaunchWithScreens();

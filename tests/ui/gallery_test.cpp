@@ -2,7 +2,9 @@
 // templates, sounds and pictures. An element fails when opening it logs an error (a missing
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
 // English lacks, or when a control that a player must press is covered where a finger lands on it
-// or shows one picture twice. The player has won once, so the banner shows over the table and
+// or shows one picture twice; as a player meets it, also when a picture hides letters drawn
+// before it, or a text shows in English where the language has its own.
+// The player has won once, so the banner shows over the table and
 // every dialog opened on it, as it does for most players. Each is shown in English on a tall, two
 // taller and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
 // naming a folder, each one is also photographed there, in a folder per screen and language.
@@ -57,6 +59,7 @@
 #include "ui/gallery_samples.h"
 #include "ui/kit/kit.h"
 #include "ui/reach_checks.h"
+#include "ui/text_checks.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -193,6 +196,13 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     }
   }
 
+  // Letters that a picture drawn after them hides, and English left where a translation exists.
+  void CheckTextsAgainstPicturesAndEnglish(const std::string& name) {
+    for (const std::string& finding : text_checks::Findings(driver().Find(name).Get())) {
+      ADD_FAILURE() << name << ": " << finding;
+    }
+  }
+
   // Runs the opened element for a while and reports what is wrong with it. Only `asMet` is it
   // as a player meets it, filled by the game, so that its controls are judged. `shotName` tells
   // apart the photographs of one element filled in several ways.
@@ -206,6 +216,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     CheckButtons(name);
     CheckFrames(name);
     if (asMet) CheckReach(name);
+    if (asMet) CheckTextsAgainstPicturesAndEnglish(name);
   }
 
   template <class Group, class Open, class Close>
@@ -337,7 +348,7 @@ TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
   for (const char* picture : {"coin", "star", "gift", "trophy", "chest_closed", "heart"}) {
     Picture(pictures, picture, {.size = {104, 104}});
   }
-  Badge(*pictures.Find("gift"), "badge", "12");
+  Badge(*pictures.Find("gift"), "badge", "New");
   Object& icons = Row(column, "icons", {.size = {824, 72}, .spacing = space::Tight});
   for (const char* icon :
        {"home", "undo", "hint", "pause", "play", "share", "trophy", "user", "calendar", "cart"}) {

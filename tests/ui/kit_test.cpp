@@ -1,5 +1,6 @@
 #include "ui/kit/kit.h"
 
+#include "engine/text/localization.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -12,6 +13,13 @@ TEST_F(KitTest, WidgetsArePlacedByTheirAnchoredEdge) {
   const Object& box = kit::Box(Named("Canvas"), "box",
                                {.at = {-30, -20}, .size = {200, 100}, .anchor = anchor::TopRight});
   EXPECT_LT(Distance(box.ScreenRect().Max(), {1050, 1900}), 0.01f);
+}
+
+TEST_F(KitTest, ABadgeSaysItsTermInThePlayersLanguage) {
+  engine::Localization::SetLanguage("German");
+  const Object& badge = kit::Badge(Named("Canvas"), "badge", "SALE");
+  RunFrames();
+  EXPECT_EQ(badge.Find("text")->Get<Text>()->GetText(), "ANGEBOT");
 }
 
 TEST_F(KitTest, ChoicesShowExactlyTheOneThatIsOn) {

@@ -85,11 +85,16 @@ Terms LoadTerms(const std::string& code) {
   return terms;
 }
 
-const std::string* FindText(std::string_view term, const Language& language) {
+const Terms& TermsOf(const Language& language) {
   const auto [table, added] = s_state->termsByCode.try_emplace(language.code);
   if (added) table->second = LoadTerms(language.code);
-  const auto found = table->second.find(term);
-  return found == table->second.end() || found->second.empty() ? nullptr : &found->second;
+  return table->second;
+}
+
+const std::string* FindText(std::string_view term, const Language& language) {
+  const Terms& terms = TermsOf(language);
+  const auto found = terms.find(term);
+  return found == terms.end() || found->second.empty() ? nullptr : &found->second;
 }
 
 std::string TranslateInto(std::string_view term, const Language& language) {
@@ -137,6 +142,12 @@ std::string Localization::Translate(std::string_view term, std::string_view lang
 }
 
 bool Localization::HasTerm(std::string_view term) { return FindText(term, kEnglish) != nullptr; }
+
+std::vector<std::string> Localization::Terms() {
+  std::vector<std::string> terms;
+  for (const auto& [term, text] : TermsOf(kEnglish)) terms.push_back(term);
+  return terms;
+}
 const std::set<std::string>& Localization::MissingTerms() { return s_state->missingTerms; }
 
 }  // namespace engine

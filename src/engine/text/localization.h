@@ -35,6 +35,8 @@ class Localization {
   static std::string Translate(std::string_view term);
   static std::string Translate(std::string_view term, std::string_view language);
   static bool HasTerm(std::string_view term);
+  // Every term that English has, sorted.
+  static std::vector<std::string> Terms();
   // The terms that were translated in this run although English lacks them.
   static const std::set<std::string>& MissingTerms();
 };

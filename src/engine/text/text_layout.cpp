@@ -62,12 +62,53 @@ Vec2 PictureSize(const TextSpan& span) {
   return native * (span.size * kPictureHeight / native.y);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const Vec2 min{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+  const Vec2 max{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
+  return {min, max - min};
+}
+
 float WidthOf(const PangoLayoutLine& line) {
   int width = 0;
   for (const GSList* run = line.runs; run; run = run->next) {
     width += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(run->data)->glyphs);
   }
   return FromPango(width);
+}
+
+// Japanese writes a foreign word in katakana, without spaces around it, and Pango may break a
+// line between any two of its letters; a wrapped text keeps such a word whole, as it does an
+// English one. Between ideographs a line may break anywhere.
+bool IsKatakana(gunichar letter) {
+  constexpr gunichar kProlongedSound = 0x30FC;  // "ー", common to both kana.
+  return letter == kProlongedSound || g_unichar_get_script(letter) == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
+  const char* const start = text.data();
+  const char* const end = start + text.size();
+  for (const char* at = start; at < end;) {
+    if (!IsKatakana(g_utf8_get_char(at))) {
+      at = g_utf8_next_char(at);
+      continue;
+    }
+    const char* word = at;
+    while (at < end && IsKatakana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(word - start);
+    whole->end_index = static_cast<guint>(at - start);
+    pango_attr_list_insert(attributes, whole);
+  }
+}
+
+Rect InkOf(const TextLayout::Run& run) {
+  if (run.span->picture) return run.PictureRect();
+  PangoRectangle glyphs{};
+  pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &glyphs, nullptr);
+  return {run.origin + Vec2{FromPango(glyphs.x), FromPango(glyphs.y)},
+          {FromPango(glyphs.width), FromPango(glyphs.height)}};
 }
 
 }  // namespace
@@ -116,6 +157,7 @@ void TextLayout::Shape(const TextStyle& style, const std::string& language, Wrap
     text += span.text;
   }
 
+  if (wrap.width > 0 && !wrap.insideWords) KeepWordsWhole(text, attributes);
   m_layout.reset(pango_layout_new(s_fonts->Context()));
   pango_layout_set_text(m_layout.get(), text.data(), static_cast<int>(text.size()));
   pango_layout_set_attributes(m_layout.get(), attributes);
@@ -148,10 +190,14 @@ void TextLayout::PlaceLine(const PangoLayoutLine& line, float left, float emptyS
   const float baseline = m_size.y + kAscent * size;
   if (m_size.y == 0) m_firstBaseline = baseline;
   m_size.y = baseline + kDescent * size;
+  Rect lineInk;
   for (Run& run : std::span(m_runs).subspan(first)) {
     run.origin.y = baseline - m_firstBaseline;
-    AddInk(run);
+    lineInk = Union(lineInk, InkOf(run));
   }
+  if (lineInk.Empty()) return;
+  m_lineInks.push_back(lineInk);
+  m_ink = Union(m_ink, lineInk);
 }
 
 const TextSpan& TextLayout::SpanAt(int byte) const {
@@ -160,20 +206,6 @@ const TextSpan& TextLayout::SpanAt(int byte) const {
     if (byte < 0) return span;
   }
   return m_spans.back();
-}
-
-void TextLayout::AddInk(const Run& run) {
-  PangoRectangle glyphs{};
-  pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &glyphs, nullptr);
-  const Rect ink = run.span->picture
-                       ? run.PictureRect()
-                       : Rect{run.origin + Vec2{FromPango(glyphs.x), FromPango(glyphs.y)},
-                              {FromPango(glyphs.width), FromPango(glyphs.height)}};
-  if (ink.Empty()) return;
-  if (m_ink.Empty()) m_ink = ink;
-  const Vec2 min{std::min(m_ink.min.x, ink.min.x), std::min(m_ink.min.y, ink.min.y)};
-  const Vec2 max{std::max(m_ink.Max().x, ink.Max().x), std::max(m_ink.Max().y, ink.Max().y)};
-  m_ink = {min, max - min};
 }
 
 bool TextLayout::HasMissingGlyphs() const {

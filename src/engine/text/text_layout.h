@@ -35,6 +35,8 @@ class TextLayout {
   Vec2 Size() const { return m_size; }
   float FirstBaseline() const { return m_firstBaseline; }
   const Rect& Ink() const { return m_ink; }
+  // The ink of each line that has any, top line first.
+  const std::vector<Rect>& LineInks() const { return m_lineInks; }
   const std::vector<Run>& Runs() const { return m_runs; }
   bool HasMissingGlyphs() const;
 
@@ -43,7 +45,6 @@ class TextLayout {
   void PlaceLines(const TextStyle& style);
   void PlaceLine(const PangoLayoutLine& line, float left, float emptySize);
   const TextSpan& SpanAt(int byte) const;
-  void AddInk(const Run& run);
 
   std::vector<TextSpan> m_spans;
   std::unique_ptr<PangoLayout, decltype(&g_object_unref)> m_layout{nullptr, g_object_unref};
@@ -51,6 +52,7 @@ class TextLayout {
   Vec2 m_size;
   float m_firstBaseline = 0;
   Rect m_ink;
+  std::vector<Rect> m_lineInks;
 };
 
 // 0 at the left, 1 at the right.

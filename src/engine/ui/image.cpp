@@ -63,6 +63,16 @@ std::vector<Vertex> Triangulate(const std::vector<Vec2>& fan, const Rect& rect, 
   return triangles;
 }
 
+// From one end of a nine-sliced side to the share of the picture's side it is drawn from.
+float SourceShare(float at, float length, float native, float sourceStart, float sourceEnd,
+                  float drawnStart, float drawnEnd) {
+  if (at < drawnStart) return at / drawnStart * sourceStart / native;
+  if (length - at < drawnEnd) return 1 - (length - at) / drawnEnd * sourceEnd / native;
+  const float middle = length - drawnStart - drawnEnd;
+  const float along = middle > 0 ? (at - drawnStart) / middle : 0.5f;
+  return (sourceStart + along * (native - sourceStart - sourceEnd)) / native;
+}
+
 }  // namespace
 
 template <class T>
@@ -86,10 +96,47 @@ void Image::SetNativeSize() {
   if (m_sprite) object().SetSize(m_sprite.NativeSize());
 }
 
+Rect Image::DrawnArea(const Rect& rect) const {
+  const bool fits = m_preserveAspect && m_sprite && m_borders == Insets{};
+  return fits ? FitInside(rect, m_sprite.NativeSize(), object().Pivot()) : rect;
+}
+
+// `share` is from the bottom left.
+bool Image::IsFilledAt(Vec2 share) const {
+  switch (m_fill) {
+    case Fill::FromLeft:
+      return share.x <= m_fillAmount;
+    case Fill::FromRight:
+      return share.x >= 1 - m_fillAmount;
+    case Fill::FromBottom:
+      return share.y <= m_fillAmount;
+    case Fill::FromTop:
+      return share.y >= 1 - m_fillAmount;
+    case Fill::Clockwise:
+      const float turn = std::atan2(share.x - 0.5f, share.y - 0.5f) / (2 * kPi);
+      return (turn < 0 ? turn + 1 : turn) <= m_fillAmount;
+  }
+  return true;
+}
+
+std::optional<Vec2> Image::PictureShareAt(const Rect& rect, Vec2 point) const {
+  const Rect area = DrawnArea(rect);
+  if (m_fillAmount <= 0 || area.Empty() || !area.Contains(point)) return std::nullopt;
+  const Vec2 at = point - area.min;
+  if (!IsFilledAt({at.x / area.size.x, at.y / area.size.y})) return std::nullopt;
+  const auto& [source, drawn] = SlicesFor(m_borders, m_borderScale, area.size);
+  const Vec2 native = m_sprite ? m_sprite.NativeSize() : area.size;
+  // The picture's rows run down, the object's y up.
+  const float fromTop = area.size.y - at.y;
+  return Vec2{
+      SourceShare(at.x, area.size.x, native.x, source.left, source.right, drawn.left, drawn.right),
+      SourceShare(fromTop, area.size.y, native.y, source.top, source.bottom, drawn.top,
+                  drawn.bottom)};
+}
+
 void Image::Paint(Painter& painter, const Rect& rect) {
   if (m_fillAmount <= 0) return;
-  const bool fits = m_preserveAspect && m_sprite && m_borders == Insets{};
-  const Rect area = fits ? FitInside(rect, m_sprite.NativeSize(), object().Pivot()) : rect;
+  const Rect area = DrawnArea(rect);
   const Slices slices = SlicesFor(m_borders, m_borderScale, area.size);
   const Ref<MeshEffect> effect = object().Get<MeshEffect>();
   const bool hasEffect = effect && effect->IsRunning();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -29,10 +31,15 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
 
   void Paint(Painter& painter, const Rect& rect) override;
+  // For tests: the place in the picture, as shares of its size from the top left, that a point
+  // of `rect` (the object's own space, y up) is drawn from; none where nothing is drawn.
+  std::optional<Vec2> PictureShareAt(const Rect& rect, Vec2 point) const;
 
  private:
   template <class T>
   void Change(T& field, T value);
+  Rect DrawnArea(const Rect& rect) const;
+  bool IsFilledAt(Vec2 share) const;
 
   Sprite m_sprite;
   bool m_preserveAspect = false;

@@ -99,6 +99,12 @@ struct Text::Cache {
   }
 };
 
+// A fitted layout and where its first baseline starts in the painted rectangle.
+struct Text::Placed {
+  const Fit& fit;
+  Vec2 origin;
+};
+
 Text::Text(std::string text, TextStyle style)
     : m_text(std::move(text)), m_style(std::move(style)) {}
 
@@ -158,6 +164,25 @@ bool Text::IsCut() const {
   return !m_text.empty() && ScaleToFit(*fit.layout, room) < fit.shrink;
 }
 
+Text::Placed Text::PlaceIn(const Rect& rect) const {
+  const Fit& fit = Cached().FittedTo(rect.size);
+  const Vec2 size = fit.layout->Size() * fit.shrink;
+  const Vec2 share{ShareOf(m_style.align), ShareOf(m_style.verticalAlign)};
+  const Vec2 corner = rect.min + (rect.size - size) * share;
+  return {fit, corner + Vec2{0, size.y - fit.layout->FirstBaseline() * fit.shrink}};
+}
+
+// The layout's y points down from its origin, the object's up.
+std::vector<Rect> Text::DrawnLines(const Rect& rect) const {
+  if (m_text.empty()) return {};
+  const auto& [fit, origin] = PlaceIn(rect);
+  std::vector<Rect> lines;
+  for (const Rect& ink : fit.layout->LineInks()) {
+    lines.push_back({origin + Vec2{ink.min.x, -ink.Max().y} * fit.shrink, ink.size * fit.shrink});
+  }
+  return lines;
+}
+
 void Text::Paint(Painter& painter, const Rect& rect) {
   if (m_text.empty() || Alpha() <= 0) return;
   // The rows of a long list are not laid out until they come near.
@@ -166,7 +191,8 @@ void Text::Paint(Painter& painter, const Rect& rect) {
   if (staysInside && !painter.CanShow({rect.min - reach, rect.size + reach * 2})) return;
 
   Cache& cache = Cached();
-  const auto& [layout, shrink] = cache.FittedTo(rect.size);
+  const auto& [fit, origin] = PlaceIn(rect);
+  const auto& [layout, shrink] = fit;
   const TextArtwork::Options options{
       .layout = layout,
       .shrink = shrink,
@@ -176,14 +202,10 @@ void Text::Paint(Painter& painter, const Rect& rect) {
     cache.artwork = std::make_shared<TextArtwork>(options);
   }
 
-  const Vec2 size = layout->Size() * shrink;
-  const Vec2 share{ShareOf(m_style.align), ShareOf(m_style.verticalAlign)};
-  const Vec2 corner = rect.min + (rect.size - size) * share;
   const Color fade = kWhite.WithAlpha(Alpha());
   const std::array<Color, TextArtwork::LayerCount> tints{
       m_style.shadowColor * fade, m_style.outlineColor * fade, GetColor(), fade};
-  painter.DrawArtwork(cache.artwork, corner + Vec2{0, size.y - layout->FirstBaseline() * shrink},
-                      tints);
+  painter.DrawArtwork(cache.artwork, origin, tints);
 }
 
 }  // namespace engine

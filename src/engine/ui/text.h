@@ -58,14 +58,18 @@ class Text : public Graphic {
   // any of its characters.
   bool IsCut() const;
   bool HasMissingGlyphs() const;
+  // For tests: the ink of each line as painted in `rect`, in the same space, top line first.
+  std::vector<Rect> DrawnLines(const Rect& rect) const;
 
   void Paint(Painter& painter, const Rect& rect) override;
 
  private:
   struct Cache;
+  struct Placed;
 
   Cache& Cached() const;
   void Invalidate();
+  Placed PlaceIn(const Rect& rect) const;
   template <class T>
   void ChangeStyle(T TextStyle::*field, T value);
 

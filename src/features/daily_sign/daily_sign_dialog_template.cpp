@@ -160,7 +160,7 @@ ButtonDailySign& AddDailySignMarks(engine::Button& tile, bool opensItself) {
   sign.m_imageNewtag = kit::Badge(face, "imageNewtag");
   // Today's date on a small leaf at the picture's foot, clear of the picture itself.
   Object& leaf = kit::Panel(face, "dayLeaf",
-                            {.at = {-16, 78},
+                            {.at = {-16, kit::kTileCountAt.y},
                              .size = {64, 48},
                              .anchor = anchor::BottomRight,
                              .color = color::Ribbon,

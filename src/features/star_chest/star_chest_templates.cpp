@@ -13,6 +13,9 @@ constexpr Vec2 kChest{440, 440};
 constexpr Vec2 kReward{220, 240};
 constexpr Vec2 kBar{640, 56};
 constexpr Vec2 kTileBar{150, 40};
+// The star chest button: where its bar and notes start, after the star, and its chest.
+constexpr float kInfoLeft = 140;
+constexpr float kChestSide = 120;
 
 Object& AddReward(Object& parent, StarChestComponent& chest, int i) {
   Object& reward = kit::Box(parent, "goReward" + std::to_string(i), {.size = kReward});
@@ -133,7 +136,7 @@ Object& BuildStarChestDirectionDialog(Object& parent) {
                             .wrap = true});
   Object& chest = kit::Box(root, "chest", {.at = {0, -110}, .size = {420, 420}});
   kit::Picture(chest, "chest_closed", {.size = {400, 400}});
-  ButtonStarChest& button = BuildButtonStarChest(root, {.at = {0, -420}, .size = {560, 150}});
+  ButtonStarChest& button = BuildButtonStarChest(root, {.at = {0, -420}, .size = {720, 150}});
   Text& tapHint = kit::Label(root, "textTap",
                              {.at = {0, -620},
                               .size = {700, 80},
@@ -159,16 +162,18 @@ ButtonStarChest& BuildButtonStarChest(Object& parent, const kit::Place& place) {
           face, "star",
           {.at = {space::Gap, 0}, .size = {100, 100}, .anchor = anchor::Left, .name = "imageStar"})
           .object();
+  // The bar and its notes fill what the star leaves and stop short of the chest.
+  const float infoWidth = place.size.x - kInfoLeft - kChestSide - 2 * space::Gap;
   chest.m_silderProgress = kit::ProgressBar(face, "silderProgress",
-                                            {.at = {140, 10},
-                                             .size = {300, 44},
+                                            {.at = {kInfoLeft, 10},
+                                             .size = {infoWidth, 44},
                                              .anchor = anchor::Left,
                                              .color = color::Gold,
                                              .captionName = "textStarInfo"});
   chest.m_textStarInfo = kit::CaptionOf(*chest.m_silderProgress);
   chest.m_goCollectingInfo = kit::Label(face, "goCollectingInfo",
-                                        {.at = {140, -40},
-                                         .size = {300, 40},
+                                        {.at = {kInfoLeft, -40},
+                                         .size = {infoWidth, 40},
                                          .anchor = anchor::Left,
                                          .term = "Win to fill the chest",
                                          .fontSize = kit::font::Caption,
@@ -176,8 +181,8 @@ ButtonStarChest& BuildButtonStarChest(Object& parent, const kit::Place& place) {
                                          .align = kit::Align::Left})
                                  .object();
   chest.m_goFullInfo = kit::Label(face, "goFullInfo",
-                                  {.at = {140, -40},
-                                   .size = {300, 40},
+                                  {.at = {kInfoLeft, -40},
+                                   .size = {infoWidth, 40},
                                    .anchor = anchor::Left,
                                    .term = "Tap to open!",
                                    .fontSize = kit::font::Caption,
@@ -185,7 +190,7 @@ ButtonStarChest& BuildButtonStarChest(Object& parent, const kit::Place& place) {
                                    .align = kit::Align::Left})
                            .object();
   kit::Picture(face, "chest_closed",
-               {.at = {-space::Gap, 0}, .size = {120, 120}, .anchor = anchor::Right});
+               {.at = {-space::Gap, 0}, .size = {kChestSide, kChestSide}, .anchor = anchor::Right});
   return chest;
 }
 

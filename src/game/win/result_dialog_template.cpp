@@ -39,7 +39,7 @@ Stat AddStat(Object& row, const std::string& name, const char* icon, const char*
                        {.at = {10, 14},
                         .size = {110, 46},
                         .anchor = anchor::TopRight,
-                        .term = "New",
+                        .term = "New record",
                         .color = color::Ribbon});
   Object& mark = *tag.object().Parent();
   mark.SetName("go" + name.substr(2) + "New");

@@ -152,12 +152,13 @@ Object& BuildCoinShopDialog(Object& parent) {
 
   Object& bundle = AddCell(
       column, {.name = "cellSaleBundle", .picture = "gift", .title = "No Ads + Coins"}, color::Sun);
-  kit::Badge(bundle, "badgeSale", "SALE", {-12, -12});
   shop.m_cellSaleBundle = bundle;
   shop.m_textIAPSaleBundleReward = AddReward(bundle, "textIAPSaleBundleReward");
   shop.m_buttonSaleBundle =
       AddBuyButton(bundle, "buttonSaleBundle", "textIAPSaleBundlePrice", kit::Golden);
   shop.m_textIAPSaleBundlePrice = kit::LabelOf(*shop.m_buttonSaleBundle);
+  // After the button, whose corner it overlaps.
+  kit::Badge(bundle, "badgeSale", "SALE", {-12, -12});
   shop.m_goIAPSaleBundleSoldOut = AddSoldOut(bundle, "goIAPSaleBundleSoldOut");
 
   Object& noAd = AddCell(column, {.name = "cellNoAd", .picture = "no_ads", .title = "Remove Ads"});

@@ -60,20 +60,31 @@ Object& Card(Object& parent, std::string name, const PanelOptions& options) {
   return card;
 }
 
-Object& Badge(Object& parent, std::string name, std::string text, Vec2 offset) {
-  const Vec2 size = text.empty() ? Vec2{38, 38} : Vec2{text.size() > 1 ? 92.0f : 46.0f, 46};
+Object& Badge(Object& parent, std::string name, std::string term, Vec2 offset) {
+  constexpr Vec2 kRim{8, 8};
+  constexpr float kTextMargin = 8;
+  constexpr float kWidestTag = 160;
+  const Vec2 size = term.empty() ? Vec2{38, 38} : Vec2{term.size() > 1 ? 92.0f : 46.0f, 46};
   Object& badge = Panel(parent, std::move(name),
                         {.at = offset + Vec2{6, 6},
                          .size = size,
                          .anchor = anchor::TopRight,
                          .radius = size.y / 2})
                       .object();
-  const Vec2 inner = size - Vec2{8, 8};
-  Panel(badge, "fill", {.size = inner, .color = color::Alert, .radius = inner.y / 2});
-  if (!text.empty()) {
-    Label(
-        badge, "text",
-        {.size = inner - Vec2{8, 0}, .text = text, .fontSize = font::Tiny, .color = color::White});
+  const Vec2 inner = size - kRim;
+  Object& fill =
+      Panel(badge, "fill", {.size = inner, .color = color::Alert, .radius = inner.y / 2}).object();
+  if (!term.empty()) {
+    Text& text = Label(badge, "text",
+                       {.size = inner - Vec2{kTextMargin, 0},
+                        .term = term,
+                        .fontSize = font::Tiny,
+                        .color = color::White});
+    // A longer translation widens the tag rather than shrinking its letters.
+    const float wide = std::clamp(text.PreferredWidth() + kTextMargin + kRim.x, size.x, kWidestTag);
+    badge.SetSize({wide, size.y});
+    fill.SetSize({wide - kRim.x, inner.y});
+    text.object().SetSize({wide - kRim.x - kTextMargin, inner.y});
   }
   return badge;
 }

@@ -32,8 +32,9 @@ Image& Panel(Object& parent, std::string name, const PanelOptions& options = {})
 // colour.
 Object& Card(Object& parent, std::string name, const PanelOptions& options = {});
 
-// A red dot, or with a text a red tag, on its parent's top right corner.
-Object& Badge(Object& parent, std::string name, std::string text = {}, Vec2 offset = {});
+// A red dot, or with a term a red tag that shows its translation, on its parent's top right
+// corner.
+Object& Badge(Object& parent, std::string name, std::string term = {}, Vec2 offset = {});
 
 // Turning rays and sparkles, to go behind a reward.
 Object& Shine(Object& parent, const Place& place, Color color = color::Sun);

@@ -11,8 +11,9 @@ struct TagOptions {
   std::string term;
   Color color = color::Go;
 };
-// Where a tile of the home menu shows a count, such as "2/3": at its picture's foot, on the left.
-inline constexpr Vec2 kTileCountAt{14, 78};
+// Where a tile of the home menu shows a count, such as "2/3": at its picture's foot, on the left,
+// clear of a label of two lines beneath.
+inline constexpr Vec2 kTileCountAt{14, 92};
 inline constexpr Vec2 kTileCountSize{92, 48};
 
 // A coloured pill with white text, for the caption of a picture button. `name` names the text.

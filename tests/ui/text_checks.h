@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/prelude.h"
+
+// What a player finds wrong with the texts of one screen element as the frame shows it now. Each
+// finding is a sentence that names the text, such as "HomeDialog/title \"Daily Bonus\" runs 24
+// units under HomeDialog/tag".
+namespace text_checks {
+
+// Texts in `root` whose drawn lines, the letters and not the text's box, run under a picture
+// drawn after them in `root`. A picture drawn before a text is the backdrop it sits on.
+std::vector<std::string> TextsUnderPictures(const engine::Object& root);
+
+// Texts in `root` shown in English where the present language has a text of its own: each is
+// the English text of a term whose translation differs, and is no text of that language.
+std::vector<std::string> EnglishTexts(const engine::Object& root);
+
+// Both of the above; none without a root.
+std::vector<std::string> Findings(const engine::Object* root);
+
+}  // namespace text_checks
