@@ -58,6 +58,8 @@ constexpr double kSpinUpSeconds = 3;    // The wheel runs at full speed and its 
 constexpr double kChestClaimSeconds = 2.5;  // The star chest's rewards are out and Claim is in.
 constexpr double kWelcomeSeconds = 3;       // The welcome-back chests have set down their Claim.
 constexpr double kShuffleSeconds = 15;      // The flip cards have been shuffled and may be picked.
+// A goal that an earlier screen's video finished has been stamped and its reward has set off.
+constexpr double kStampSeconds = 2.5;
 
 // Progress with something in it, as a returning player has.
 constexpr TaskBackup::DataSummary kCloudCopy{.rank = 7, .coins = 3420};
@@ -226,6 +228,7 @@ double SettleSecondsOf(std::string_view name) {
   if (name == "StarChest") return kChestClaimSeconds;
   if (name == "RetainChestDialog") return kWelcomeSeconds;
   if (name == "FlipCardDialog") return kShuffleSeconds;
+  if (name == "DailyGoalDialog") return kStampSeconds;
   for (const char* rolling : {"SettingDialog", "InGameSettingDialog", "StatisticsDialog"}) {
     if (name == rolling) return kRollSeconds;
   }
