@@ -1,5 +1,6 @@
 #include "game/top_bar.h"
 
+#include "framework/events/event_system.h"
 #include "game/game_status_bar.h"
 #include "profile/player.h"
 #include "support/engine_test.h"
@@ -71,6 +72,24 @@ TEST_F(TopBarTest, WhileTheHomeMenuShowsACreditCountsUpWithoutSliding) {
   }
   TopBar::bShow = true;
   EXPECT_EQ(TextOf("GamePage/topBar/textCoins"), std::to_string(Balance()));
+}
+
+// As during a win: nothing of the status bar peeks out from under the top bar.
+TEST_F(TopBarTest, TheTopBarCoversTheWholeStatusBar) {
+  LaunchToPage();
+  Korva::EventSystem::S().Send(UICommonMessage::TopBarShow);
+  Wait(0.5);
+  const engine::Rect strip = ObjectAt("GamePage/topBar/strip").ScreenRect();
+  constexpr float kRounding = 0.5f;
+  for (const Ref<Image>& image : ObjectAt("gameStatusBar").GetAllInChildren<Image>()) {
+    const Object& drawn = image->object();
+    if (!drawn.IsActiveInHierarchy()) continue;
+    const engine::Rect rect = drawn.ScreenRect();
+    EXPECT_TRUE(rect.min.x > strip.min.x - kRounding && rect.min.y > strip.min.y - kRounding &&
+                rect.Max().x < strip.Max().x + kRounding &&
+                rect.Max().y < strip.Max().y + kRounding)
+        << drawn.Parent()->Name() << '/' << drawn.Name() << " reaches out from under the top bar";
+  }
 }
 
 TEST_F(TopBarTest, TheStatusBarsClockStandsStillWhileGameTimeDoes) {
