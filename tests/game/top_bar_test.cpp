@@ -1,6 +1,8 @@
 #include "game/top_bar.h"
 
 #include "framework/events/event_system.h"
+#include "framework/utils.h"
+#include "game/game_mgr.h"
 #include "game/game_status_bar.h"
 #include "profile/player.h"
 #include "support/engine_test.h"
@@ -93,10 +95,6 @@ TEST_F(TopBarTest, TheTopBarCoversTheWholeStatusBar) {
 }
 
 TEST_F(TopBarTest, TheStatusBarsClockStandsStillWhileGameTimeDoes) {
-  EXPECT_EQ(GameStatusBar::FormatTime(0), "00:00");
-  EXPECT_EQ(GameStatusBar::FormatTime(125), "02:05");
-  EXPECT_EQ(GameStatusBar::FormatTime(6000), "100:00");
-
   LaunchToPage();
   Wait(2.5);
   const std::string running = TextOf("gameStatusBar/textTime");
@@ -107,6 +105,18 @@ TEST_F(TopBarTest, TheStatusBarsClockStandsStillWhileGameTimeDoes) {
   Time::SetScale(1);
   Wait(1.5);
   EXPECT_NE(TextOf("gameStatusBar/textTime"), running);
+}
+
+// Whenever the deal's clock has passed a whole second, so has the bar's: it ends on the time that
+// the result shows, never a second short.
+TEST_F(TopBarTest, TheStatusBarsClockShowsTheDealsWholeSecondsAsTheyTurn) {
+  LaunchToPage();
+  const auto& round = *GameMgr::S()->playingRound();
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    RunFrames();
+    ASSERT_EQ(TextOf("gameStatusBar/textTime"), Utils::FormatClock(round.timePassed()))
+        << "frame " << frame;
+  }
 }
 
 // An image scaled to its parent, 200 by 100 around its own 100 by 100.
