@@ -1,5 +1,7 @@
 #include "framework/utils.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "engine/core/random.h"
@@ -60,6 +62,11 @@ int Utils::RandomIndex(const std::vector<int>& prs) {
 Vec2 Utils::CalculateBezierPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
   const float u = 1 - t;
   return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+}
+
+std::string Utils::FormatClock(int seconds) {
+  constexpr int kMinute = 60;
+  return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute);
 }
 
 int Utils::ConvertVersionStringToNumber(std::string_view version) {

@@ -27,6 +27,10 @@ class Utils {
   static engine::Vec2 CalculateBezierPoint(float t, engine::Vec2 p0, engine::Vec2 p1,
                                            engine::Vec2 p2, engine::Vec2 p3);
 
+  // A play time as minutes and seconds, each of at least two digits: 65 s reads 01:05, and the
+  // minutes never roll over into hours, so 6000 s reads 100:00. The one clock of every screen.
+  static std::string FormatClock(int seconds);
+
   // "1.2.3" is 10203; anything but three numbers is 0.
   static int ConvertVersionStringToNumber(std::string_view version);
 

@@ -70,8 +70,11 @@ Object& BuildGameStatusBar(Object& parent) {
       kit::Box(root, "testInfo", {.at = {0, -190}, .size = {900, 50}, .anchor = anchor::Top});
   bar.m_textTestInfo =
       kit::Label(testInfo, "textTestInfo", {.fontSize = font::Caption, .color = color::White});
-  // The deal's progress ring, at the left of the readings.
-  BuildButtonMode(container, {space::Gap, -kStripTop}, anchor::TopLeft);
+  // The deal's progress ring, at the left of the readings; as high as the strip, so that the top
+  // bar covers it whole.
+  BuildButtonMode(container, {.at = {space::Gap, -kStripTop},
+                              .size = {kStripHeight, kStripHeight},
+                              .anchor = anchor::TopLeft});
   // Shows only with the developer switch.
   BuildButtonTest(container, {space::Gap, -kStripTop - kStripHeight - space::Gap}, anchor::TopLeft);
   root.SetActive(false);

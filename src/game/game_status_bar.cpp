@@ -1,16 +1,10 @@
 #include "game/game_status_bar.h"
 
-#include <fmt/format.h>
-
 #include "framework/events/event_system.h"
+#include "framework/utils.h"
 #include "game/game_mgr.h"
 
 using Korva::EventSystem;
-
-std::string GameStatusBar::FormatTime(int seconds) {
-  constexpr int kMinute = 60;
-  return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute);
-}
 
 void GameStatusBar::Start() {
   EventSystem::S().Register(UICommonMessage::GameToolBarShow, this, &GameStatusBar::OnMoveShow);
@@ -39,14 +33,14 @@ void GameStatusBar::OnMoveCallback() {
   m_textScore->SetText(std::to_string(round->score()));
 }
 
-// Game time: the clock stands still while the game does.
+// The deal's whole seconds, written as each one turns: a clock that ticked on a second of its own
+// would lag the deal's by up to a second and end a second short of the result's time. It stands
+// still while the game's time does.
 void GameStatusBar::Update() {
   const auto* round = GameMgr::S()->playingRound();
-  if (!round) return;
-  m_timer += engine::Time::Delta();
-  if (m_timer < 1) return;
-  m_timer = 0;
-  m_textTime->SetText(FormatTime(round->timePassed()));
+  if (!round || round->timePassed() == m_shownSeconds) return;
+  m_shownSeconds = round->timePassed();
+  m_textTime->SetText(Utils::FormatClock(m_shownSeconds));
 }
 
 void GameStatusBar::OnMoveShow() {

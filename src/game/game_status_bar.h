@@ -10,9 +10,6 @@ class GameStatusBar : public Component {
   static constexpr float kSlideSeconds = 0.2f;
   static constexpr float kTestInfoSeconds = 3;
 
-  // 125 s reads 02:05; minutes keep all their digits.
-  static std::string FormatTime(int seconds);
-
   void OnMoveCallback();
   void OnMoveShow();
   void OnMoveHide();
@@ -32,7 +29,7 @@ class GameStatusBar : public Component {
   void Update() override;
   void HideTestInfoNow();
 
-  float m_timer = 1;
+  int m_shownSeconds = -1;
 };
 
 Object& BuildGameStatusBar(Object& parent);

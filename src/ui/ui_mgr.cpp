@@ -6,6 +6,7 @@
 #include "framework/events/event_system.h"
 #include "framework/screen/orientation.h"
 #include "framework/sound/sfx_mgr.h"
+#include "ui/dialog_backdrop.h"
 #include "ui/dialogs/common_alert_dialog.h"
 #include "ui/dialogs/control_block.h"
 #include "ui/ui_page.h"
@@ -84,6 +85,11 @@ UIPage& PageOf(const Object& root) {
   throw std::logic_error(root.Name() + " has no page behaviour");
 }
 
+// A dialog that a player deals with alone: what lies beneath it is background.
+bool CoversBeneath(const Object& root) {
+  return root.TakesTouches() && !root.Get<ShowsDialogsBeneath>();
+}
+
 auto DrawingRank(const Ref<Object>& root) {
   const Ref<Canvas> canvas = root->GetInParents<Canvas>();
   return std::tuple(canvas->Layer(), canvas->Order(), root->SiblingIndex());
@@ -145,6 +151,7 @@ Ref<Object> UIMgr::OpenUIDialog(UIDialogName uiName, const OpenCallback& openAct
   m_dicOpendDialog[uiName] = root;
   if (const Ref<Canvas> canvas = PopupCanvas(root)) canvas->SetOrder(++m_popupCount);
   Filled(root, openActionCallBack);
+  RestackDialogs();
   Korva::EventSystem::S().Send(UIPageMessage::UIDialogDidShow, uiName);
   return root;
 }
@@ -154,6 +161,21 @@ void UIMgr::CloseUIDialog(UIDialogName uiName) {
   const bool wasPopup = Remove(m_dicOpendDialog, uiName);
   Korva::EventSystem::S().Send(UIPageMessage::UIDialogDidHide, uiName);
   if (wasPopup) LowerPopupsAbove(m_dicOpendDialog, --m_popupCount);
+  RestackDialogs();
+}
+
+void UIMgr::RestackDialogs() {
+  std::vector<Ref<Object>> popups;
+  for (const auto& [name, root] : m_dicOpendDialog) {
+    if (PopupCanvas(root)) popups.push_back(root);
+  }
+  std::ranges::sort(popups, std::greater{},
+                    [](const Ref<Object>& root) { return PopupCanvas(root)->Order(); });
+  bool covered = false;
+  for (const Ref<Object>& root : popups) {
+    covered ? DialogBackdrop::Cover(*root) : DialogBackdrop::Uncover(*root);
+    covered = covered || CoversBeneath(*root);
+  }
 }
 
 int UIMgr::GetOpenedUIDialogCount() const { return static_cast<int>(m_dicOpendDialog.size()); }

@@ -24,7 +24,8 @@ class UIMgr : public Korva::TSingleton<UIMgr>, public CommonUIMgrDelegate {
   void PopUIPage(bool animated, Action finishedCallback = {});
   void ReplaceUIPage(UIPageName uiName, bool animated, Action finishedCallback = {});
 
-  // One that is already open is handed to the callback again instead of being stacked.
+  // One that is already open is handed to the callback again instead of being stacked. A dialog
+  // opened over others makes them background until it closes (see DialogBackdrop).
   Ref<Object> OpenUIDialog(UIDialogName uiName, const OpenCallback& openActionCallBack = {});
   void CloseUIDialog(UIDialogName uiName);
   int GetOpenedUIDialogCount() const;
@@ -62,6 +63,8 @@ class UIMgr : public Korva::TSingleton<UIMgr>, public CommonUIMgrDelegate {
   };
 
   Object& GlobalControlsContainer();
+  // The popup dialogs beneath the topmost that covers them are background.
+  void RestackDialogs();
 
   std::vector<Ref<Object>> m_listOpendPage;
   std::map<UIDialogName, Ref<Object>> m_dicOpendDialog;

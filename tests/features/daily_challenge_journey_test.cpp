@@ -101,6 +101,18 @@ TEST_F(DailyChallengeJourney, TodaysChallengeWonEarnsItsMedalOnceAndSurvivesARes
 }
 
 // The stamp flies to the bar for longer the more medals the bar holds: 0.5 s and 0.03 s a medal.
+// The count of the month's days stands under its trophy, clear of it.
+TEST_F(DailyChallengeJourney, TheMonthsTrophyAndItsCountStandApart) {
+  LaunchToTable();
+  OpenCalendar();
+  EXPECT_EQ(TextOf("DailyChallenge/textMaxmedal"), "31");
+  const engine::Rect trophy = ObjectAt("DailyChallenge/imageMonthTrophy").ScreenRect();
+  const engine::Rect count = ObjectAt("DailyChallenge/textMaxmedal").ScreenRect();
+  EXPECT_FALSE(trophy.Overlaps(count));
+  // Screen rectangles measure upwards.
+  EXPECT_LT(count.Center().y, trophy.min.y) << "the count reads under the trophy";
+}
+
 TEST_F(DailyChallengeJourney, TheStampTakesLongerToAFullerBar) {
   constexpr int kMedalsBefore = 20;
   m_options.now = sys_days{March / 21 / 2026} + 10h;

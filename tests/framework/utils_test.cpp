@@ -47,6 +47,14 @@ TEST_F(UtilsTest, OnlyThreeNumbersMakeAVersion) {
   }
 }
 
+TEST_F(UtilsTest, AClockKeepsTwoDigitsAndAllItsMinutes) {
+  EXPECT_EQ(Utils::FormatClock(0), "00:00");
+  EXPECT_EQ(Utils::FormatClock(65), "01:05");
+  EXPECT_EQ(Utils::FormatClock(125), "02:05");
+  EXPECT_EQ(Utils::FormatClock(600), "10:00");
+  EXPECT_EQ(Utils::FormatClock(6000), "100:00");
+}
+
 TEST_F(UtilsTest, StampsRoundDownAndLocalOnesFollowTheWallClock) {
   m_options.timeZone = "EAST-2";
   Restart();

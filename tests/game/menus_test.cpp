@@ -171,30 +171,39 @@ TEST_F(MenusTest, TheFirstShuffleIsFreeAndLaterOnesAreBought) {
   EXPECT_EQ(used, 2);
 }
 
-// Every tile on offer leads to its screen with one opening sound, and the menu steps aside.
+// Every tile on offer leads to its screen with one opening sound and no other but the screen's
+// own, and the menu steps aside.
 TEST_F(MenusTest, EachTileOfTheHubOpensItsScreen) {
   LaunchWithScreens();
-  const std::pair<const char*, UIDialogName> tiles[] = {
-      {"buttonBag", UIDialogName::BagDialog},
-      {"buttonCoinShop", UIDialogName::CoinShopDialog},
-      {"buttonTrophy", UIDialogName::TrophyDialog},
-      {"buttonStatistics", UIDialogName::StatisticsDialog},
-      {"buttonDailyGoals", UIDialogName::DailyGoalDialog},
-      {"buttonChallenge", UIDialogName::DailyChallenge},
-      {"buttonDailySign", UIDialogName::DailySignDialog},
-      {"buttonStarChest", UIDialogName::StarChestWarningDialog},  // Still to be filled.
+  const struct {
+    const char* tile;
+    UIDialogName dialog;
+    std::vector<std::string> sounds;
+  } tiles[] = {
+      {"buttonBag", UIDialogName::BagDialog, {"basic/open_dialog"}},
+      {"buttonCoinShop", UIDialogName::CoinShopDialog, {"basic/open_dialog"}},
+      {"buttonTrophy", UIDialogName::TrophyDialog, {"basic/open_dialog"}},
+      {"buttonStatistics", UIDialogName::StatisticsDialog, {"basic/open_dialog"}},
+      {"buttonDailyGoals", UIDialogName::DailyGoalDialog, {"basic/open_dialog"}},
+      {"buttonChallenge", UIDialogName::DailyChallenge, {"basic/open_dialog"}},
+      // Today's reward, still to be claimed, is announced.
+      {"buttonDailySign",
+       UIDialogName::DailySignDialog,
+       {"basic/open_dialog", "effect/show_daily_signed"}},
+      // Still to be filled.
+      {"buttonStarChest", UIDialogName::StarChestWarningDialog, {"basic/open_dialog"}},
   };
   engine::Owner listener;
   std::vector<std::string> heard;
   engine::Audio::OnPlay().Add(&listener, [&](const auto& clip) { heard.push_back(clip.name()); });
-  for (const auto& [tile, dialog] : tiles) {
+  for (const auto& [tile, dialog, sounds] : tiles) {
     HomeDialog::Show({}, {});
     Wait(2);
     heard.clear();
     TapWhenReady(std::string("HomeDialog/") + tile);
     WaitUntilOpen(NameOf(dialog));
     EXPECT_THAT(OpenElements(), ElementsAre("GamePage", NameOf(dialog))) << tile;
-    EXPECT_EQ(std::ranges::count(heard, "basic/open_dialog"), 1) << tile;
+    EXPECT_THAT(heard, testing::ElementsAreArray(sounds)) << tile;
     UIMgr::S().CloseUIDialog(dialog);
     RunFrames();
   }

@@ -1,5 +1,8 @@
 #include "game/top_bar.h"
 
+#include "framework/events/event_system.h"
+#include "framework/utils.h"
+#include "game/game_mgr.h"
 #include "game/game_status_bar.h"
 #include "profile/player.h"
 #include "support/engine_test.h"
@@ -73,11 +76,25 @@ TEST_F(TopBarTest, WhileTheHomeMenuShowsACreditCountsUpWithoutSliding) {
   EXPECT_EQ(TextOf("GamePage/topBar/textCoins"), std::to_string(Balance()));
 }
 
-TEST_F(TopBarTest, TheStatusBarsClockStandsStillWhileGameTimeDoes) {
-  EXPECT_EQ(GameStatusBar::FormatTime(0), "00:00");
-  EXPECT_EQ(GameStatusBar::FormatTime(125), "02:05");
-  EXPECT_EQ(GameStatusBar::FormatTime(6000), "100:00");
+// As during a win: nothing of the status bar peeks out from under the top bar.
+TEST_F(TopBarTest, TheTopBarCoversTheWholeStatusBar) {
+  LaunchToPage();
+  Korva::EventSystem::S().Send(UICommonMessage::TopBarShow);
+  Wait(0.5);
+  const engine::Rect strip = ObjectAt("GamePage/topBar/strip").ScreenRect();
+  constexpr float kRounding = 0.5f;
+  for (const Ref<Image>& image : ObjectAt("gameStatusBar").GetAllInChildren<Image>()) {
+    const Object& drawn = image->object();
+    if (!drawn.IsActiveInHierarchy()) continue;
+    const engine::Rect rect = drawn.ScreenRect();
+    EXPECT_TRUE(rect.min.x > strip.min.x - kRounding && rect.min.y > strip.min.y - kRounding &&
+                rect.Max().x < strip.Max().x + kRounding &&
+                rect.Max().y < strip.Max().y + kRounding)
+        << drawn.Parent()->Name() << '/' << drawn.Name() << " reaches out from under the top bar";
+  }
+}
 
+TEST_F(TopBarTest, TheStatusBarsClockStandsStillWhileGameTimeDoes) {
   LaunchToPage();
   Wait(2.5);
   const std::string running = TextOf("gameStatusBar/textTime");
@@ -88,6 +105,18 @@ TEST_F(TopBarTest, TheStatusBarsClockStandsStillWhileGameTimeDoes) {
   Time::SetScale(1);
   Wait(1.5);
   EXPECT_NE(TextOf("gameStatusBar/textTime"), running);
+}
+
+// Whenever the deal's clock has passed a whole second, so has the bar's: it ends on the time that
+// the result shows, never a second short.
+TEST_F(TopBarTest, TheStatusBarsClockShowsTheDealsWholeSecondsAsTheyTurn) {
+  LaunchToPage();
+  const auto& round = *GameMgr::S()->playingRound();
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    RunFrames();
+    ASSERT_EQ(TextOf("gameStatusBar/textTime"), Utils::FormatClock(round.timePassed()))
+        << "frame " << frame;
+  }
 }
 
 // An image scaled to its parent, 200 by 100 around its own 100 by 100.

@@ -60,12 +60,6 @@ TEST(WinBannerTest, TheFirstThatAppliesWins) {
   }
 }
 
-TEST(ResultTimeTest, MinutesKeepAllTheirDigits) {
-  EXPECT_EQ(ResultDialog::FormatTime(65), "01:05");
-  EXPECT_EQ(ResultDialog::FormatTime(600), "10:00");
-  EXPECT_EQ(ResultDialog::FormatTime(6000), "100:00");
-}
-
 TEST(TestDialogTest, AddedCoinsStopAtTheLargestCount) {
   constexpr int kMost = std::numeric_limits<int>::max();
   EXPECT_EQ(TestDialog::AddCoinsSaturated(100, 50), 150);

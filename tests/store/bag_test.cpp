@@ -51,21 +51,44 @@ TEST_F(BagTest, TheHomeBagShowsEveryPageAndSelectsWhatIsTapped) {
   }
 }
 
-// The faces page scrolls to the face to buy next, and no further than it takes to show it whole.
+// The faces page scrolls to the face to buy next, and no further than it takes to show it whole:
+// one on the first screen leaves the list at its top, one further down ends at the view's foot.
 TEST_F(BagTest, TheFacesPageOpensOnWholeRows) {
-  Launch();
-  OpenBag();
-  ShowPage("BagDialog", BagDialog::kCardFaces);
-  const auto& faces = Themes().GetAllCardFaces();
-  const auto next = std::ranges::find(faces, Status::Locked, &ThemeItem::status);
-  ASSERT_NE(next, faces.end());
-  const engine::Rect view = ObjectAt("BagDialog/uTableView").ScreenRect();
-  const auto isWhole = [&](std::string_view cell) {
-    const engine::Rect row = ObjectAt(fmt::format("BagDialog/uTableView/{}", cell)).ScreenRect();
-    return row.min.y >= view.min.y - 0.5f && row.Max().y <= view.Max().y + 0.5f;
-  };
-  EXPECT_TRUE(isWhole("cell0"));
-  EXPECT_TRUE(isWhole(fmt::format("cell{}", next - faces.begin())));
+  const struct {
+    std::string owned;  // Empty: a new player's.
+    int next;           // The face to buy next; -1 for whichever that is.
+    bool atFoot;
+  } cases[] = {{"", -1, false}, {"0-1;1-1;2-2", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.owned);
+    Quit();
+    if (!c.owned.empty()) PresetPref("Theme_CardFace", c.owned);
+    Launch();
+    OpenBag();
+    ShowPage("BagDialog", BagDialog::kCardFaces);
+    const auto& faces = Themes().GetAllCardFaces();
+    const auto next = std::ranges::find(faces, Status::Locked, &ThemeItem::status);
+    ASSERT_NE(next, faces.end());
+    if (c.next >= 0) {
+      ASSERT_EQ(next - faces.begin(), c.next);
+    }
+    constexpr float kRounding = 0.5f;
+    const engine::Rect view = ObjectAt("BagDialog/uTableView").ScreenRect();
+    const auto rowOf = [&](std::ptrdiff_t cell) {
+      return ObjectAt(fmt::format("BagDialog/uTableView/cell{}", cell)).ScreenRect();
+    };
+    const auto isWhole = [&](const engine::Rect& row) {
+      return row.min.y >= view.min.y - kRounding && row.Max().y <= view.Max().y + kRounding;
+    };
+    const engine::Rect target = rowOf(next - faces.begin());
+    EXPECT_TRUE(isWhole(target));
+    // Screen rectangles measure upwards: the view's foot is its least y.
+    if (c.atFoot) {
+      EXPECT_NEAR(target.min.y, view.min.y, kRounding);
+    } else {
+      EXPECT_TRUE(isWhole(rowOf(0)));
+    }
+  }
 }
 
 // Both the bag's coin bar and the top bar count a credit; the one who asked hears of its end once.

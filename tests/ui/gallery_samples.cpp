@@ -10,6 +10,7 @@
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/daily_sign/task_daily_sign.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
+#include "features/rate/rate_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "features/star_chest/star_chest_dialog.h"
 #include "features/star_chest/task_star_chest.h"
@@ -98,6 +99,15 @@ const SampleMap& Samples() {
          BestScoreDialog::Show({});
        }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
+      // Before a star is chosen, and with two chosen as soon as the dialog listens.
+      {"RateDialog", [] { RateDialog::Show(); }},
+      {"RateDialog",
+       [] {
+         RateDialog::Show();
+         const Ref<Object> root = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::RateDialog);
+         engine::After(*root->Get<RateDialog>(), 0,
+                       [root] { root->FindDescendant("buttonStar1")->Get<Button>()->onClick(); });
+       }},
       {"DailyGoalRewardDialog", [] { DailyGoalRewardDialog::Show(2, {}); }},
       // A first sign-in, whose five-fold is a free guided one, and a later one paid by a video.
       {"DailySignDialog", [] { DailySignDialog::Show(3, {}); }},

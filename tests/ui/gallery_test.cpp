@@ -24,10 +24,12 @@
 #include "engine/text/localization.h"
 #include "features/backup/device_recover_dialogs.h"
 #include "features/backup/fb_recover_dialogs.h"
+#include "features/daily_goals/daily_goal_dialog.h"
 #include "features/daily_goals/daily_goal_reward_dialog.h"
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/daily_sign/task_daily_sign.h"
 #include "features/lucky_spin/lucky_spin_dialog.h"
+#include "features/rate/rate_dialog.h"
 #include "features/retain_chest/retain_bonus_chest_dialog.h"
 #include "features/star_chest/star_chest_dialog.h"
 #include "features/star_chest/task_star_chest.h"
@@ -45,6 +47,7 @@
 #include "profile/data_mgr.h"
 #include "profile/player.h"
 #include "profile/record.h"
+#include "profile/settings/setting_dialog.h"
 #include "store/cardface/card_face_reveal.h"
 #include "store/cardface/card_face_table_view.h"
 #include "store/themes/theme.h"
@@ -360,6 +363,79 @@ TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
   Shot(fmt::format("{}/{}/Kit", GetParam().screen.name, GetParam().language));
   for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The kit logged: " << error;
   CheckTexts("The kit");
+}
+
+// A part of a dialog that shows this little or less is out of sight.
+constexpr float kOutOfSight = 0.05f;
+
+// The texts and buttons of an element that a player still makes out.
+std::vector<std::string> InSight(const Object& root) {
+  std::vector<std::string> seen;
+  const auto shown = [](const Object& object) {
+    float opacity = 1;
+    for (const Object* at = &object; at; at = at->Parent()) opacity *= at->Opacity();
+    return opacity;
+  };
+  for (const Ref<Text>& text : root.GetAllInChildren<Text>()) {
+    if (text->object().IsActiveInHierarchy() && shown(text->object()) > kOutOfSight) {
+      seen.push_back('"' + text->GetText() + '"');
+    }
+  }
+  for (const Ref<Button>& button : root.GetAllInChildren<Button>()) {
+    if (button->object().IsActiveInHierarchy() && shown(button->object()) > kOutOfSight) {
+      seen.push_back(button->object().Name());
+    }
+  }
+  return seen;
+}
+
+// Dialogs that players open over others. The one on top is judged as alone, since the one beneath
+// has stepped back out of sight; and once the top one closes, the one beneath is whole again.
+TEST_P(GalleryTest, ADialogOpenedOverAnotherShowsAlone) {
+  struct Stack {
+    UIDialogName beneath, top;
+    std::function<void()> open;  // Both, the one beneath first.
+    double seconds;
+  };
+  const Stack stacks[] = {
+      {UIDialogName::WinRewardDialog, UIDialogName::StarChest,
+       [] {
+         // This won challenge fills the chest, which then opens over the win's star.
+         TaskStarChest& chest = *TaskStarChest::S();
+         chest.SetRealStars(chest.targetStars());
+         chest.bChallenge = true;
+         WinRewardDialog::Show({});
+       },
+       SettleSecondsOf("StarChest")},
+      {UIDialogName::DailyGoalDialog, UIDialogName::DailyGoalRewardDialog,
+       [] {
+         DailyGoalDialog::Show(false, 0, {});
+         DailyGoalRewardDialog::Show(2, {});
+       },
+       kSettleSeconds},
+      {UIDialogName::SettingDialog, UIDialogName::FBRecoverSelectDialog,
+       [] {
+         SettingDialog::Show(SettingDialog::SettingType::HOME);
+         FBRecoverSelectDialog::Show();
+       },
+       kSettleSeconds},
+  };
+  UIMgr& ui = UIMgr::S();
+  for (const Stack& stack : stacks) {
+    const std::string beneath(NameOf(stack.beneath)), top(NameOf(stack.top));
+    SCOPED_TRACE(top + " over " + beneath);
+    stack.open();
+    WaitUntilOpen(top);
+    Inspect(top, stack.seconds, true, fmt::format("{}-over-{}", top, beneath));
+    EXPECT_THAT(InSight(ObjectAt(beneath)), testing::IsEmpty());
+
+    ui.CloseUIDialog(stack.top);
+    RunFrames(1);
+    EXPECT_FALSE(InSight(ObjectAt(beneath)).empty()) << beneath << " stays out of sight";
+    CheckReach(beneath);
+    ui.CloseUIDialog(stack.beneath);
+    RunFrames(2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, testing::ValuesIn(ChosenGalleryCases()),

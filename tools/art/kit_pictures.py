@@ -276,6 +276,13 @@ def globe():
             line("M44 88A92 92 0 0 1 92 40", WHITE, 9, 0.65))
 
 
+def empty_star():
+    """The place of a star not given: its outline pressed into the paper, hollow."""
+    outline = polygon(star_points(0, 0, 100, 53), 13)
+    well = fill(outline, "#eadcb9") + clipped("wellshade", outline, place(line(outline, "#b99a62", 16, 0.45), y=6))
+    return place(well + line(outline, "#c4a56c", 7), 128, 135, 1.3)
+
+
 def bell():
     body = "M34 190C58 168 60 144 62 104C64 20 192 20 194 104C196 144 198 168 222 190Z"
     return (solid(oval(128, 32, 15), "gold") + solid(oval(128, 214, 26), "amber") + turned(body, "gold") +
@@ -286,6 +293,7 @@ PICTURES = {
     128: {"video": video(), "lock": lock(), "tick": place(badge("green", "M74 128L112 166L182 88"), scale=0.5)},
     256: {
         "coin": coin(128, 123, 116), "star": star(128, 135, 130), "star_blue": star(128, 135, 130, "blue"),
+        "star_empty": empty_star(),
         "gift": gift(), "no_ads": no_ads(), "calendar": calendar(), "trophy": trophy(), "medal": medal(),
         "wheel": wheel(), "cards": cards(), "bag": bag(), "chart": chart(), "goals": goals(), "gamepad": gamepad(),
         "chat": chat(), "cloud": cloud(), "crown": crown(), "alert": badge("gold", "M128 62V134M128 186v0.1", "#7a4506"),

@@ -81,7 +81,9 @@ MedalBar AddMedalBar(Object& body) {
   Object* endBox = nullptr;
   MedalBar bar = AddMedalBarBody(card, endBox);
   Object& end = *endBox;
-  kit::Picture(end, "features/cup_3", {.at = {0, 10}, .size = {72, 72}});
+  // The month's trophy over the count of its days, clear of each other.
+  kit::Picture(end, "features/cup_3",
+               {.size = {68, 68}, .anchor = anchor::Top, .name = "imageMonthTrophy"});
   bar.m_textMaxmedal = kit::Label(end, "textMaxmedal",
                                   {.at = {0, 0},
                                    .size = {120, 36},
@@ -191,6 +193,6 @@ MedalBar AddMedalBarBody(Object& card, Object*& end) {
                                .object());
   }
   end =
-      &kit::Box(card, "max", {.at = {-space::Gap, 0}, .size = {120, 100}, .anchor = anchor::Right});
+      &kit::Box(card, "max", {.at = {-space::Gap, 0}, .size = {120, 116}, .anchor = anchor::Right});
   return bar;
 }

@@ -120,7 +120,7 @@ void GuideDialog::LateUpdate() {
 
 // The root takes every tap that the lifted button does not.
 Object& BuildGuideDialog(Object& parent) {
-  Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
+  Object& root = kit::Overlay(parent, {.scrim = engine::kClear, .showsBeneath = true});
   auto& dialog = root.Add<GuideDialog>();
   // Clear and without the finger until a button is lifted: nothing to point at before then.
   dialog.m_imageMask = kit::Fill(root, "imageMask").Add<Image>();

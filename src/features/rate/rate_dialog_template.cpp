@@ -8,11 +8,11 @@ namespace space = kit::space;
 
 constexpr Vec2 kStarSize{136, 136};
 
-// A dim star with its lit one over it, shown once chosen.
+// An empty star with its lit one over it, shown once chosen.
 Ref<Button> AddStar(Object& row, int index) {
   Button& star = kit::BareButton(row, "buttonStar" + std::to_string(index), {.size = kStarSize});
   Object& face = kit::FaceOf(star);
-  kit::Picture(face, "star", {.size = kStarSize, .color = Color::Hex(0xd8c9a6)});
+  kit::Picture(face, "star_empty", {.size = kStarSize});
   Object& lit = kit::Picture(face, "star", {.size = kStarSize, .name = "Image"}).object();
   lit.SetActive(false);
   return star;

@@ -93,7 +93,7 @@ Object& BuildStarChestDialog(Object& parent) {
 }
 
 Object& BuildStarChestClaimingDialog(Object& parent) {
-  Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
+  Object& root = kit::Overlay(parent, {.scrim = engine::kClear, .showsBeneath = true});
   root.Add<StarChestClaimingDialog>();
   return root;
 }

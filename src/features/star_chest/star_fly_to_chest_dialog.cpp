@@ -71,7 +71,7 @@ void StarFlyToChestDialog::Move() {
 }
 
 Object& BuildStarFlyToChestDialog(Object& parent) {
-  Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
+  Object& root = kit::Overlay(parent, {.scrim = engine::kClear, .showsBeneath = true});
   auto& dialog = root.Add<StarFlyToChestDialog>();
   Object& star = kit::Box(root, "imageStar", {.size = {110, 110}});
   kit::Picture(star, "star", {.size = {110, 110}});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/prelude.h"
+#include "ui/kit/boxes.h"
 
 // The button over the table that shows how far the deal has come, and leads to the star chest
 // (or, during a daily challenge, to the challenge).
@@ -37,4 +38,5 @@ class ButtonMode : public Component {
   static inline PerRun<Ref<ButtonMode>> m_instance;
 };
 
-ButtonMode& BuildButtonMode(Object& parent, Vec2 at, Vec2 anchor);
+// Square: the ring fills the place, and its star most of the ring.
+ButtonMode& BuildButtonMode(Object& parent, const kit::Place& place);

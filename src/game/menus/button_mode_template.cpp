@@ -2,21 +2,25 @@
 #include "ui/kit/kit.h"
 
 namespace {
-constexpr Vec2 kSize{160, 160};
-}
+// Shares of the ring's size.
+constexpr float kBackShare = 0.8f;
+constexpr float kIconShare = 0.6f;
+}  // namespace
 
-ButtonMode& BuildButtonMode(Object& parent, Vec2 at, Vec2 anchor) {
-  engine::Button& button =
-      kit::BareButton(parent, "buttonMode", {.at = at, .size = kSize, .anchor = anchor});
+ButtonMode& BuildButtonMode(Object& parent, const kit::Place& place) {
+  const Vec2 size = place.size;
+  engine::Button& button = kit::BareButton(parent, "buttonMode", place);
   Object& face = kit::FaceOf(button);
-  kit::Panel(face, "back", {.size = {128, 128}, .color = kit::color::Glass, .radius = 64});
-  kit::Picture(face, "game/mode_track", {.size = kSize});
+  kit::Panel(
+      face, "back",
+      {.size = size * kBackShare, .color = kit::color::Glass, .radius = size.y * kBackShare / 2});
+  kit::Picture(face, "game/mode_track", {.size = size});
   auto& mode = button.object().Add<ButtonMode>();
   mode.m_button = button;
   mode.m_imageProgressBar =
-      kit::Picture(face, "game/mode_ring_0", {.size = kSize, .name = "imageProgressBar"});
+      kit::Picture(face, "game/mode_ring_0", {.size = size, .name = "imageProgressBar"});
   mode.m_imageProgressBar->SetFill(Image::Fill::Clockwise);
-  mode.m_imageIcon = kit::Picture(face, "star", {.size = {96, 96}, .name = "imageIcon"});
+  mode.m_imageIcon = kit::Picture(face, "star", {.size = size * kIconShare, .name = "imageIcon"});
   mode.m_sprIcon = {kit::PictureSprite("star"), kit::PictureSprite("calendar"),
                     kit::PictureSprite("calendar")};
   mode.m_sprBar = {kit::PictureSprite("game/mode_ring_0"), kit::PictureSprite("game/mode_ring_1"),

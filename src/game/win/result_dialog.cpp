@@ -1,8 +1,6 @@
 #include "game/win/result_dialog.h"
 
-#include <fmt/format.h>
 #include "ads/ad_mgr.h"
-
 #include "framework/defines/game_defines.h"
 #include "framework/events/event_system.h"
 #include "framework/loc.h"
@@ -56,10 +54,6 @@ void ResultDialog::Show(CloseCallback closeCallback) {
   });
 }
 
-std::string ResultDialog::FormatTime(int seconds) {
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 int ResultDialog::MultipleOf(VideoButtonType type) {
   switch (type) {
     case Type::High:
@@ -110,7 +104,7 @@ void ResultDialog::ShowRecord() {
   Record& record = DataMgr::S().record();
   const Record::RoundRecord& round = record.GetRoundRecord(record.lastRound());
   m_textScore->SetText(std::to_string(round.score));
-  m_textTime->SetText(FormatTime(round.time == Record::kNone ? 0 : round.time));
+  m_textTime->SetText(Utils::FormatClock(round.time == Record::kNone ? 0 : round.time));
   m_textMoves->SetText(std::to_string(round.moves == Record::kNone ? 0 : round.moves));
   m_goScoreNew->SetActive(round.scoreNew);
   m_goTimeNew->SetActive(round.timeNew);

@@ -16,7 +16,6 @@ class ResultDialog : public Component {
   using CloseCallback = std::function<void(bool done)>;
 
   static void Show(CloseCallback closeCallback);
-  static std::string FormatTime(int seconds);
   static int MultipleOf(VideoButtonType type);
 
   Ref<Object> m_goEffect;

@@ -27,7 +27,6 @@ class StatisticsDialog : public Component,
   using CellInfo = statistics::CellInfo;
 
   static void Show();
-  static std::string FormatTime(int seconds) { return statistics::FormatTime(seconds); }
 
   int NumberOfCells(UITableView& table) override;
   Ref<UITableViewCell> CellForIndex(UITableView& table, int index) override;

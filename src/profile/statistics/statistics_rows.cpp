@@ -1,6 +1,7 @@
 #include "profile/statistics/statistics_rows.h"
 
 #include "framework/loc.h"
+#include "framework/utils.h"
 #include "profile/record.h"
 
 namespace statistics {
@@ -19,7 +20,7 @@ std::string MovesText(const Record::Result& result) {
 }
 
 std::string TimeText(const Record::Result& result) {
-  return result.time == Record::kNone ? kBlank : FormatTime(result.time);
+  return result.time == Record::kNone ? kBlank : Utils::FormatClock(result.time);
 }
 
 std::string WinRateText(const Record::TotalRecord& total) {
@@ -47,7 +48,7 @@ void AddCounters(Rows& rows, const Record::TotalRecord& total) {
 }
 
 void EndGroup(Rows& rows, const Record::TotalRecord& total) {
-  AddDetail(rows, "Total Time", FormatTime(total.totalTime));
+  AddDetail(rows, "Total Time", Utils::FormatClock(total.totalTime));
   rows.push_back({CellType::GroupInterval});
 }
 
@@ -86,10 +87,6 @@ Rows OverviewRows(Record& record) {
     EndGroup(rows, history);
   }
   return rows;
-}
-
-std::string FormatTime(int seconds) {
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 }  // namespace statistics

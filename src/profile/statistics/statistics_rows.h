@@ -24,7 +24,4 @@ using Rows = std::vector<CellInfo>;
 Rows TodayRows(Record& record);
 Rows OverviewRows(Record& record);
 
-// "62:05": the minutes do not roll over into hours.
-std::string FormatTime(int seconds);
-
 }  // namespace statistics

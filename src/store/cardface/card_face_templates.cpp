@@ -141,7 +141,7 @@ Object& BuildBagCardFaceDialog(Object& parent) {
 }
 
 Object& BuildCardFaceNewCommingPanel(Object& parent) {
-  Object& root = kit::Overlay(parent, {.scrim = engine::kClear});
+  Object& root = kit::Overlay(parent, {.scrim = engine::kClear, .showsBeneath = true});
   auto& panel = root.Add<CardFaceNewCommingPanel>();
   Object& mask = kit::Fill(root, "maskImage");
   panel.m_maskImage = mask.Add<Image>();

@@ -1,6 +1,7 @@
 #include "ui/kit/dialog.h"
 
 #include "ads/widgets/fix_banner.h"
+#include "ui/dialog_backdrop.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/labels.h"
 #include "ui/kit/motion.h"
@@ -27,6 +28,7 @@ Object& Overlay(Object& parent, const OverlayOptions& options) {
   Object& root = Fill(parent, "overlay");
   root.Add<engine::Canvas>(options.layer, options.order);
   root.SetTakesTouches(options.blocksTouches);
+  if (options.showsBeneath) root.Add<ShowsDialogsBeneath>();
   if (options.scrim.a > 0) {
     Object& scrim = Fill(root, "scrim");
     scrim.Add<Image>().SetColor(options.scrim);

@@ -12,6 +12,9 @@ struct OverlayOptions {
   int order = 0;
   Color scrim = color::Scrim;  // engine::kClear for none.
   bool blocksTouches = true;
+  // An overlay that blocks touches makes the dialogs beneath it background, unless it plays over
+  // them, as rewards flying out of one do.
+  bool showsBeneath = false;
 };
 // A root that covers the screen, for whatever has no frame: a reward, a notice, an effect.
 Object& Overlay(Object& parent, const OverlayOptions& options = {});

@@ -4,6 +4,7 @@
 #include "features/rate/rate_dialog.h"
 #include "features/update_bonus/task_update_bonus.h"
 #include "framework/loc.h"
+#include "ui/kit/pictures.h"
 
 namespace {
 
@@ -60,6 +61,33 @@ TEST_F(RateTest, TheRemoteSettingsDecideWhetherItShowsAndWhetherTheStoreOpens) {
     EXPECT_EQ(Calls("gotoRateApp").size(), c.opensStore ? 1u : 0u);
     EXPECT_FALSE(RateDialog::HasAutoShow()) << "once in a player's life";
   }
+}
+
+// What a player sees of each star: the picture drawn last.
+std::vector<std::string> StarsShown(const Object& dialog) {
+  std::vector<std::string> shown;
+  for (int i = 0; i < RateDialog::kStars; ++i) {
+    const Ref<Object> star = dialog.FindDescendant(fmt::format("buttonStar{}", i));
+    std::string top;
+    for (const Ref<Image>& image : star->GetAllInChildren<Image>()) {
+      if (image->object().IsActiveInHierarchy()) top = image->GetSprite().Name();
+    }
+    shown.push_back(top);
+  }
+  return shown;
+}
+
+TEST_F(RateTest, OnlyTheChosenStarsAreLit) {
+  LaunchWith("");
+  RateDialog::Show();
+  WaitUntilOpen("RateDialog");
+  Wait(0.6);
+  const std::string lit = kit::PictureSprite("star").Name();
+  const std::string empty = kit::PictureSprite("star_empty").Name();
+  EXPECT_THAT(StarsShown(ObjectAt("RateDialog")), testing::Each(empty));
+  TapWhenReady("RateDialog/buttonStar1");
+  EXPECT_THAT(StarsShown(ObjectAt("RateDialog")),
+              testing::ElementsAre(lit, lit, empty, empty, empty));
 }
 
 TEST_F(RateTest, TheSixthWinBringsTheDialogOnceAndTheFirstStarsStay) {
