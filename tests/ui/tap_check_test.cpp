@@ -24,7 +24,7 @@ constexpr double kDealSeconds = 4;  // The opening deal has landed by then.
 constexpr int kAfterTapFrames = drive::Driver::kFramesPerSecond;  // Its answer has begun by then.
 constexpr int kTapFrames = 2;                                     // A press and a release.
 
-// Buttons that change nothing on purpose, each with its reason, by their screen and the end of
+// Buttons that change nothing on purpose, each with its reason, by their screen and a part of
 // their path. Besides these, the choice of a group that is chosen already stays as it is.
 struct Inert {
   const char* screen;
@@ -36,6 +36,8 @@ constexpr Inert kInertOnPurpose[] = {
     {"LanguagesDialog", "content/Language/buttonMain",
      "the first row is the language in use, and choosing it again changes nothing"},
     {"MedalRoomDailog", "content/Month3", "the month shown, which is the month of today"},
+    {"RateDialog-2", "stars/buttonStar",
+     "a rating is taken once, and two stars are chosen already"},
     {"NewUpdateDialog", "actions/updateButton",
      "it runs the opener's update, and the gallery opens it without one"},
     {"TextDialog", "textDialogFrame/mainPanelButton",
@@ -44,7 +46,7 @@ constexpr Inert kInertOnPurpose[] = {
 
 bool IsInertOnPurpose(std::string_view screen, const taps::Control& control) {
   return control.chosen || std::ranges::any_of(kInertOnPurpose, [&](const Inert& inert) {
-           return inert.screen == screen && control.path.ends_with(inert.path);
+           return inert.screen == screen && control.path.find(inert.path) != std::string::npos;
          });
 }
 
