@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/audio/audio_source.h"
@@ -44,6 +45,18 @@ TEST_F(AudioTest, OneShotsOverlapOnTheDeviceAndEachSourceControlsItsOwn) {
   m_source.object().Destroy();
   EXPECT_EQ(Mix_Playing(-1), 1);
   other.Resume();
+  EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+// SDL's clock starts again from 0 here, and a short clip decodes well within its first
+// millisecond, which is when the mixer alone would take no pause.
+TEST_F(AudioTest, APauseRightAfterTheDeviceOpensHoldsAndResumes) {
+  SDL_Quit();
+  ASSERT_TRUE(OpenDriver("dummy"));
+  m_source.PlayOneShot(LoadClip("game/move"));
+  m_source.Pause();
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  m_source.Resume();
   EXPECT_EQ(Mix_Paused(-1), 0);
 }
 

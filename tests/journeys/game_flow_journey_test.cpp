@@ -253,7 +253,6 @@ TEST_F(GameFlowJourney, StuckDealOffersTheWandOnceThenTheGameOverNotice) {
   EXPECT_FALSE(IsOpen("GameOverNotification"));
 }
 
-// Without a free use or a video, the wand costs 100 coins, taken once it has done its work.
 // One move is left: the Four to Ace of spades onto the King to Five, which finishes that run and
 // so frees its pile once the run is collected. Until then no open card fits another: the hearts
 // that lie open are Kings, Jacks, Nines and Sevens. Gives the record and the Four's name.
@@ -319,6 +318,7 @@ TEST_F(GameFlowJourney, AMoveWhoseRunFreesAPileLeavesTheDealInPlay) {
   EXPECT_THAT(std::get<std::string>(tracks[0].args.at(1)), testing::HasSubstr(R"("is_die":false)"));
 }
 
+// Without a free use or a video, the wand costs 100 coins, taken once it has done its work.
 TEST_F(GameFlowJourney, TheWandIsBoughtWithCoinsOrLeadsToTheShop) {
   struct Case {
     int coins;

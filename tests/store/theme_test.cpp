@@ -1,4 +1,5 @@
 #include "cardgame/spider/rules/table.h"
+#include "framework/defines/game_defines.h"
 #include "framework/utils.h"
 #include "store_fixture.h"
 
@@ -292,6 +293,26 @@ TEST_F(ThemeTest, ACardBoughtAfterAReconciledPositionSurvivesARestart) {
   EXPECT_EQ(faces[1].status, Status::Selected);
   EXPECT_EQ(faces[1].unlockedNums, 1);
   EXPECT_TRUE(faces[1].unlockedDetails()[card]);
+}
+
+// A catalog that loads short of the player's faces, or not at all, must not cost the cards bought.
+TEST_F(ThemeTest, AFaceListThatLoadsShortOrEmptyKeepsTheStoredUnlockState) {
+  const std::string fiveCards = Utils::Int30Encode(0b11111) + Utils::Int30Encode(0);
+  auto& orders = GameDefines::S()->themeCardFaceInfo.orders;
+  const std::vector<std::string> whole = orders;
+  for (const size_t loaded : {size_t{0}, size_t{1}, size_t{2}}) {
+    SCOPED_TRACE(loaded);
+    PlayerPrefsMgr::SetString("Theme_CardFace", "0-1;1-1;2-2", true);
+    PlayerPrefsMgr::SetInt("Theme_UnlockingCardFaceIndex", 2, true);
+    PlayerPrefsMgr::SetString("Theme_UnlockingCardFaceDetails", fiveCards, true);
+    orders.resize(loaded);
+    for (const ThemeItemCardFace& face : Reloaded().GetAllCardFaces()) EXPECT_EQ(face.price, 0);
+    EXPECT_EQ(Stored("Theme_UnlockingCardFaceDetails"), fiveCards);
+    EXPECT_EQ(StoredInt("Theme_UnlockingCardFaceIndex"), 2);
+    EXPECT_EQ(Stored("Theme_CardFace"), "0-1;1-1;2-2");
+    orders = whole;
+    EXPECT_EQ(Reloaded().GetAllCardFaces()[2].unlockedNums, 5);
+  }
 }
 
 TEST_F(ThemeTest, UIColoursFollowTheSelectedBackground) {

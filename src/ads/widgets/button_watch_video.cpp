@@ -186,7 +186,7 @@ void ButtonWatchVideo::OnLuckySpinButtonAppear() {
 void ButtonWatchVideo::OnLuckySpinButtonDisappear() { Active(true); }
 
 void ButtonWatchVideo::OnIapPurchaseSuccessed(const IAPData& iapData) {
-  if (!dynamic_cast<const IAPNoADBundle*>(&iapData)) return;
+  if (!IsNoADBundle(iapData)) return;
   IAPMgr::S().eventPurchaseSuccessed.Remove(this, &ButtonWatchVideo::OnIapPurchaseSuccessed);
   Freeze(true);
 }

@@ -23,7 +23,7 @@ void FixBanner::Reset() {
 }
 
 void FixBanner::OnIapPurchaseSuccessed(const IAPData& iapData) {
-  if (!dynamic_cast<const IAPNoADBundle*>(&iapData)) return;
+  if (!IsNoADBundle(iapData)) return;
   IAPMgr::S().eventPurchaseSuccessed.Remove(this, &FixBanner::OnIapPurchaseSuccessed);
   Reset();
 }

@@ -96,6 +96,16 @@ void CloseDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The mixer marks a paused channel with SDL's clock, so it takes no pause while that reads 0: in
+// the first millisecond after SDL starts, and again each time the count wraps.
+void Pause(int channel) {
+  Mix_Pause(channel);
+  while (Mix_Playing(channel) && !Mix_Paused(channel)) {
+    SDL_Delay(1);
+    Mix_Pause(channel);
+  }
+}
+
 }  // namespace
 
 AudioClip LoadClip(std::string_view name) {
@@ -140,7 +150,7 @@ void mixer::Stop(int voice) {
 }
 
 void mixer::SetPaused(int voice, bool paused) {
-  if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+  if (const auto channel = ChannelOf(voice)) paused ? Pause(*channel) : Mix_Resume(*channel);
 }
 
 }  // namespace engine

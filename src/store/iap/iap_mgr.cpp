@@ -149,7 +149,7 @@ void IAPMgr::OnIabPurchaseFinished(const ZVPurchase& purchase, const std::string
   if (found == datas.end()) return;
   // Held, since the entry leaves the list below.
   const AllIAPDatas::Entry pending = *found;
-  const bool isBundle = dynamic_cast<const IAPNoADBundle*>(pending.get()) != nullptr;
+  const bool isBundle = IsNoADBundle(*pending);
   Credit(*pending, isBundle ? kBundlePayId : kCoinPackPayId);
   if (isBundle) {
     CommonAlertDialog::Show("", kNoAdsThanks);

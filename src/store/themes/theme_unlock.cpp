@@ -142,12 +142,15 @@ void Theme::ReconcileUnlockingCardFace() {
   if (position >= 1 && position == owned - 1) return;
 
   m_unlockingCardFaceIndex = std::max(owned, 1);
-  bool listChanged = false;
   if (m_unlockingCardFaceIndex >= size) {
-    // Every face is complete: nothing is left to buy cards for.
+    // Every face is complete, or the list loaded short of the stored position (or empty): either
+    // way nothing is for sale, and the stored record waits for a list that loads whole.
     m_unlockingCardFaceUnlockedDetails.assign(kCardCount, false);
     m_unlockingCardFaceUnlockedNums = 0;
-  } else if (m_unlockingCardFaceUnlockedNums > 0) {
+    return;
+  }
+  bool listChanged = false;
+  if (m_unlockingCardFaceUnlockedNums > 0) {
     ThemeItemCardFace& forSale = faces[m_unlockingCardFaceIndex];
     listChanged = !forSale.IsOwned();
     if (listChanged) forSale.status = ItemStatus::Normal;
