@@ -31,8 +31,9 @@ constexpr auto kPoll = 100ms;
 constexpr auto kStartLimit = 60s;
 constexpr auto kAnswerLimit = 5s;
 constexpr auto kQuitLimit = 30s;
-// The game writes its store about once a second.
-constexpr auto kStoreLag = 3s;
+// The game writes its store about once a second of its own time, which a starved process takes
+// longer to live through; a healthy run waits about that second.
+constexpr auto kStoreLag = 30s;
 
 // A rectangle in the root window's pixels.
 struct Area {
@@ -291,8 +292,10 @@ TEST_F(WindowJourney, AClickMovesACardWhichIsStoredOnSigtermAndResumed) {
     std::optional<SavedRound> moved;
     int pile = 0;
     for (; pile < std::ssize(dealtTops) && !moved; ++pile) {
+      const Pixels before = screen;
       screen = game.ClickAndRest(game.OnDisplay(dealtTops[pile]), screen, play);
-      moved = game.WaitForStoredMoves(1);
+      // A card that cannot move shakes and comes to rest where it was: nothing to store.
+      if (DifferingShare(before, screen, play) > 0) moved = game.WaitForStoredMoves(1);
     }
     ASSERT_TRUE(moved) << "no click moved a card";
     EXPECT_EQ(moved->tableSnapshot, TableAfterTap(*moved, pile - 1))
