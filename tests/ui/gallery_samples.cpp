@@ -6,6 +6,8 @@
 #include "cardgame/data/data_mgr.h"
 #include "features/backup/device_recover_dialogs.h"
 #include "features/backup/fb_recover_dialogs.h"
+#include "features/daily_challenge/daily_challenge_dialog.h"
+#include "features/daily_challenge/task_daily_challenge.h"
 #include "features/daily_goals/daily_goal_reward_dialog.h"
 #include "features/daily_sign/daily_sign_dialog.h"
 #include "features/daily_sign/task_daily_sign.h"
@@ -99,6 +101,12 @@ const SampleMap& Samples() {
          BestScoreDialog::Show({});
        }},
       {"HomeDialog", [] { HomeDialog::Show({}, {}); }},
+      // A trophy won since the medal room was last opened marks its button.
+      {"DailyChallenge",
+       [] {
+         TaskDailyChallenge::S()->SetIsNewTrophy(true);
+         DailyChallengeDialog::Show(-1, {});
+       }},
       // Before a star is chosen, and with two chosen as soon as the dialog listens.
       {"RateDialog", [] { RateDialog::Show(); }},
       {"RateDialog",
