@@ -70,6 +70,27 @@ TEST_F(TextTest, WrapsBetweenWordsAndNeverInsideOne) {
   }
 }
 
+TEST_F(TextTest, TellsTheLettersOfEachDrawnLineAndTheSizeTheyAreDrawnAt) {
+  Text::RegisterInlinePicture("#dot#", MakeSprite(8, 8, [](int, int) { return kRed; }));
+  Text& text = AddText("one two #dot#three", {}, {.size = 100, .wrap = true});
+  const float width = text.PreferredWidth();
+  const Rect whole{{}, {width, text.PreferredHeight()}};
+  EXPECT_THAT(text.DrawnLineTexts(whole), testing::ElementsAre("one two three"));
+  EXPECT_EQ(text.DrawnScale(whole), 1);
+
+  // Room for two words a line: the text wraps at its own size, in the order written.
+  const Rect narrow{{}, {width * 0.6f, whole.size.y * 3}};
+  EXPECT_THAT(text.DrawnLineTexts(narrow), testing::ElementsAre("one two", "three"));
+  EXPECT_EQ(text.DrawnScale(narrow), 1);
+
+  // Only one line's height: the text shrinks, and says by how much.
+  Text& line = AddText("one two three", {}, {.size = 100});
+  const Rect half{{}, {line.PreferredWidth() / 2, 200}};
+  EXPECT_NEAR(line.DrawnScale(half), 0.5f, 0.01f);
+  EXPECT_THAT(line.DrawnLineTexts(half), testing::ElementsAre("one two three"));
+  EXPECT_EQ(line.DrawnScale({}), 1);
+}
+
 TEST_F(TextTest, ARectangleOfThePreferredSizeHoldsTheTextUnshrunk) {
   Text& text = AddText("one two three", {}, {.size = 100, .wrap = true});
   const Patch unlimited = Drawn();

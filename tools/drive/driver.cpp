@@ -177,10 +177,13 @@ std::vector<VisibleObject> Driver::Tree() const {
     if (!SceneView::IsVisible(item)) continue;
     const Rect rect = item.toScreen.Bounds(item.rect);
     const Ref<Text> text = item.object->Get<Text>();
+    const bool shown = text && text->IsEnabled();
     objects.push_back(
         {.path = view.PathOf(*item.object),
          .rect = {{rect.min.x, engine::Screen::Size().y - rect.Max().y}, rect.size},
-         .text = text && text->IsEnabled() ? std::optional(text->GetText()) : std::nullopt,
+         .text = shown ? std::optional(text->GetText()) : std::nullopt,
+         .lines = shown ? text->DrawnLineTexts(item.rect) : std::vector<std::string>{},
+         .scale = shown ? text->DrawnScale(item.rect) : 1,
          .tappable = view.ReachablePoint(*item.object).has_value()});
   }
   return objects;

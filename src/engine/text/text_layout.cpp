@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "engine/core/per_run.h"
+#include "engine/core/strings.h"
 
 // Fontconfig keeps its tables through pointers stored as offsets, which the leak checker cannot
 // follow and so reports as lost.
@@ -103,6 +104,18 @@ void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
   }
 }
 
+// In the order written, which is the order read.
+std::string LettersOf(std::span<const TextLayout::Run> runs, const char* text) {
+  std::vector<const PangoItem*> items;
+  for (const TextLayout::Run& run : runs) {
+    if (!run.span->picture) items.push_back(run.glyphs->item);
+  }
+  std::ranges::sort(items, {}, &PangoItem::offset);
+  std::string letters;
+  for (const PangoItem* item : items) letters.append(text + item->offset, item->length);
+  return Trim(letters);
+}
+
 Rect InkOf(const TextLayout::Run& run) {
   if (run.span->picture) return run.PictureRect();
   PangoRectangle glyphs{};
@@ -197,6 +210,8 @@ void TextLayout::PlaceLine(const PangoLayoutLine& line, float left, float emptyS
   }
   if (lineInk.Empty()) return;
   m_lineInks.push_back(lineInk);
+  m_lineTexts.push_back(
+      LettersOf(std::span(m_runs).subspan(first), pango_layout_get_text(m_layout.get())));
   m_ink = Union(m_ink, lineInk);
 }
 

@@ -37,6 +37,8 @@ class TextLayout {
   const Rect& Ink() const { return m_ink; }
   // The ink of each line that has any, top line first.
   const std::vector<Rect>& LineInks() const { return m_lineInks; }
+  // The letters of the same lines, without inline pictures or the spaces at their ends.
+  const std::vector<std::string>& LineTexts() const { return m_lineTexts; }
   const std::vector<Run>& Runs() const { return m_runs; }
   bool HasMissingGlyphs() const;
 
@@ -53,6 +55,7 @@ class TextLayout {
   float m_firstBaseline = 0;
   Rect m_ink;
   std::vector<Rect> m_lineInks;
+  std::vector<std::string> m_lineTexts;
 };
 
 // 0 at the left, 1 at the right.

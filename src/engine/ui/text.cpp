@@ -183,6 +183,15 @@ std::vector<Rect> Text::DrawnLines(const Rect& rect) const {
   return lines;
 }
 
+std::vector<std::string> Text::DrawnLineTexts(const Rect& rect) const {
+  if (m_text.empty()) return {};
+  return Cached().FittedTo(rect.size).layout->LineTexts();
+}
+
+float Text::DrawnScale(const Rect& rect) const {
+  return m_text.empty() ? 1 : Cached().FittedTo(rect.size).shrink;
+}
+
 void Text::Paint(Painter& painter, const Rect& rect) {
   if (m_text.empty() || Alpha() <= 0) return;
   // The rows of a long list are not laid out until they come near.

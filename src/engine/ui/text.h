@@ -60,6 +60,10 @@ class Text : public Graphic {
   bool HasMissingGlyphs() const;
   // For tests: the ink of each line as painted in `rect`, in the same space, top line first.
   std::vector<Rect> DrawnLines(const Rect& rect) const;
+  // For tests: the letters of those lines, and the size they are drawn at against the style's
+  // own (1 unless the text shrinks to fit `rect`).
+  std::vector<std::string> DrawnLineTexts(const Rect& rect) const;
+  float DrawnScale(const Rect& rect) const;
 
   void Paint(Painter& painter, const Rect& rect) override;
 
