@@ -181,6 +181,6 @@ Object& BuildAutoCompleteNotification(Object& parent) {
       {.size = {300, space::ButtonHeight}, .label = "Not now", .style = kit::Secondary});
   notice.m_buttonOK =
       kit::Button(parts.buttons, "buttonOK",
-                  {.size = {360, space::ButtonHeight}, .label = "Auto Win", .icon = "forward"});
+                  {.size = {440, space::ButtonHeight}, .label = "Auto Win", .icon = "forward"});
   return parts.root;
 }
