@@ -26,6 +26,8 @@ constexpr float kUnseenOverlap = 2;
 constexpr float kHidingAlpha = 0.5f;
 // Between the points at which a picture's pixels are looked at, in screen pixels.
 constexpr float kSampleStep = 3;
+// Below this share of its own size a text is hard to read beside its neighbours.
+constexpr float kLeastScale = 0.7f;
 // A term's placeholder, filled in before it is shown.
 constexpr std::string_view kPlaceholderStart = "{";
 constexpr std::string_view kPlaceholderEnd = "}";
@@ -207,6 +209,21 @@ bool IsEnglishOnly(const std::string& shown, const Foreign& foreign) {
                              [&](const Pattern& pattern) { return Matches(shown, pattern); });
 }
 
+// Texts that stay smaller in one language, since the language has no shorter word for them.
+struct AllowedSqueeze {
+  std::string_view language;  // Its code.
+  std::string_view text;
+  std::string_view reason;
+};
+constexpr std::array<AllowedSqueeze, 0> kAllowedSqueezes{};
+
+bool IsAllowedSqueeze(std::string_view text) {
+  const std::string& language = Localization::CurrentLanguage().code;
+  return std::ranges::any_of(kAllowedSqueezes, [&](const AllowedSqueeze& allowed) {
+    return allowed.language == language && allowed.text == text;
+  });
+}
+
 }  // namespace
 
 std::vector<std::string> TextsUnderPictures(const Object& root) {
@@ -247,10 +264,26 @@ std::vector<std::string> EnglishTexts(const Object& root) {
   return findings;
 }
 
+std::vector<std::string> SqueezedTexts(const Object& root) {
+  const drive::SceneView view;
+  std::vector<std::string> findings;
+  for (const DrawItem& item : view.Items()) {
+    const engine::Text* text = ShownText(item, root);
+    if (!text || !drive::SceneView::IsVisible(item)) continue;
+    const float scale = text->DrawnScale(item.rect);
+    if (scale >= kLeastScale || IsAllowedSqueeze(text->GetText())) continue;
+    findings.push_back(fmt::format("{} \"{}\" is drawn at {:.0f} % of its size in {}",
+                                   view.PathOf(*item.object), text->GetText(), scale * 100,
+                                   Localization::CurrentLanguage().code));
+  }
+  return findings;
+}
+
 std::vector<std::string> Findings(const Object* root) {
   if (!root) return {};
   std::vector<std::string> findings = TextsUnderPictures(*root);
   std::ranges::move(EnglishTexts(*root), std::back_inserter(findings));
+  std::ranges::move(SqueezedTexts(*root), std::back_inserter(findings));
   return findings;
 }
 

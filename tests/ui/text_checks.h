@@ -18,7 +18,12 @@ std::vector<std::string> TextsUnderPictures(const engine::Object& root);
 // the English text of a term whose translation differs, and is no text of that language.
 std::vector<std::string> EnglishTexts(const engine::Object& root);
 
-// Both of the above; none without a root.
+// Texts in `root` drawn below 70 % of the size their style asks for, as shrinking to fit draws a
+// text that its box cannot hold otherwise. A few that no wording can bring there are allowed,
+// each with its reason.
+std::vector<std::string> SqueezedTexts(const engine::Object& root);
+
+// All of the above; none without a root.
 std::vector<std::string> Findings(const engine::Object* root);
 
 }  // namespace text_checks
