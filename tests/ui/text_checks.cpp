@@ -209,21 +209,6 @@ bool IsEnglishOnly(const std::string& shown, const Foreign& foreign) {
                              [&](const Pattern& pattern) { return Matches(shown, pattern); });
 }
 
-// Texts that stay smaller in one language, since the language has no shorter word for them.
-struct AllowedSqueeze {
-  std::string_view language;  // Its code.
-  std::string_view text;
-  std::string_view reason;
-};
-constexpr std::array<AllowedSqueeze, 0> kAllowedSqueezes{};
-
-bool IsAllowedSqueeze(std::string_view text) {
-  const std::string& language = Localization::CurrentLanguage().code;
-  return std::ranges::any_of(kAllowedSqueezes, [&](const AllowedSqueeze& allowed) {
-    return allowed.language == language && allowed.text == text;
-  });
-}
-
 }  // namespace
 
 std::vector<std::string> TextsUnderPictures(const Object& root) {
@@ -271,10 +256,11 @@ std::vector<std::string> SqueezedTexts(const Object& root) {
     const engine::Text* text = ShownText(item, root);
     if (!text || !drive::SceneView::IsVisible(item)) continue;
     const float scale = text->DrawnScale(item.rect);
-    if (scale >= kLeastScale || IsAllowedSqueeze(text->GetText())) continue;
-    findings.push_back(fmt::format("{} \"{}\" is drawn at {:.0f} % of its size in {}",
-                                   view.PathOf(*item.object), text->GetText(), scale * 100,
-                                   Localization::CurrentLanguage().code));
+    if (scale >= kLeastScale) continue;
+    // Rounded down, so that a failing size never reads as the least allowed one.
+    findings.push_back(fmt::format(
+        "{} \"{}\" is drawn at {} % of its size in {}", view.PathOf(*item.object), text->GetText(),
+        static_cast<int>(scale * 100), Localization::CurrentLanguage().code));
   }
   return findings;
 }

@@ -19,8 +19,7 @@ std::vector<std::string> TextsUnderPictures(const engine::Object& root);
 std::vector<std::string> EnglishTexts(const engine::Object& root);
 
 // Texts in `root` drawn below 70 % of the size their style asks for, as shrinking to fit draws a
-// text that its box cannot hold otherwise. A few that no wording can bring there are allowed,
-// each with its reason.
+// text that its box cannot hold otherwise.
 std::vector<std::string> SqueezedTexts(const engine::Object& root);
 
 // All of the above; none without a root.
