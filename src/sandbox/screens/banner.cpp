@@ -27,9 +27,9 @@ void ShowBanner(const SampleGame& game, bool top) {
   AddPicture(banner, game.Icon(), {{-470, 0}, {80, 80}});
   AddLabel(banner, game.name, {{-90, 19}, {630, 46}}, engine::kWhite,
            {.size = 34, .weight = engine::Weight::Black, .align = Align::Left});
-  AddLabel(banner, game.slogan, {{-90, -22}, {630, 40}}, engine::kWhite.WithAlpha(0.75f),
+  AddLabel(banner, game.Slogan(), {{-90, -22}, {630, 40}}, engine::kWhite.WithAlpha(0.75f),
            {.size = 28, .weight = engine::Weight::Regular, .align = Align::Left});
-  AddSampleTag(banner, "SAMPLE AD", {{400, 0}, {220, 48}});
+  AddSampleTag(banner, Say("SandboxSampleAd"), {{400, 0}, {220, 48}});
   *s_banner = banner;
 }
 
