@@ -13,6 +13,8 @@ using engine::Weight;
 
 constexpr float kVideoSeconds = 3;
 constexpr Color kSoftWhite = kWhite.WithAlpha(0.85f);
+// Well clear of the close button.
+constexpr float kMostTagWidth = 600;
 
 // What both kinds of ad show. Returns the game's icon.
 Object& BuildPoster(Cover& cover, const SampleGame& game, std::string tag) {
@@ -30,7 +32,7 @@ Object& BuildPoster(Cover& cover, const SampleGame& game, std::string tag) {
   for (int star = -2; star <= 2; ++star) {
     AddPicture(root, "kit/star", {{92.0f * star, -420}, {80, 80}});
   }
-  AddSampleTag(root, std::move(tag), {{200, -100}, {320, 64}, anchor::TopLeft});
+  AddSampleTag(root, std::move(tag), {{200, -100}, {320, 64}, anchor::TopLeft}, kMostTagWidth, 0);
 
   Object& close = AddPicture(root, "kit/close", {{-100, -100}, {112, 112}, anchor::TopRight});
   close.SetName("buttonClose");
