@@ -64,20 +64,21 @@ std::string Receipt(Str id) {
 
 void Purchase(Str id) {
   const Product* product = FindProduct(id);
-  ShowSheet(
-      {.title = Say("SandboxStore"),
-       .picture = product ? product->picture : "kit/bag",
-       .heading = product ? fmt::format("{}  ·  {}", Say(product->nameTerm), product->price) : id,
-       .text = Say("SandboxSamplePurchase"),
-       .confirm = {"buttonBuy", Say("SandboxBuy")},
-       .pausesApp = true},
-      [id](bool confirmed) {
-        if (confirmed && Deliver(id)) {
-          Reply("productPurchaseSucceeded", Receipt(id));
-        } else {
-          Reply("productPurchaseFailed", id);
-        }
-      });
+  const std::string heading =
+      product ? fmt::format("{}  ·  {}", Say(product->nameTerm), product->price) : id;
+  ShowSheet({.title = Say("SandboxStore"),
+             .picture = product ? product->picture : "kit/bag",
+             .heading = heading,
+             .text = Say("SandboxSamplePurchase"),
+             .confirm = {"buttonBuy", Say("SandboxBuy")},
+             .pausesApp = true},
+            [id](bool confirmed) {
+              if (confirmed && Deliver(id)) {
+                Reply("productPurchaseSucceeded", Receipt(id));
+              } else {
+                Reply("productPurchaseFailed", id);
+              }
+            });
 }
 
 void Restore() {
