@@ -28,7 +28,7 @@ constexpr int kMostPendingBundles = 1;
 // Anything shorter, such as "{}", quotes no price.
 constexpr size_t kShortestPrices = 3;
 constexpr char kPackThanks[] = "Thanks for your purchase";
-constexpr char kNoAdsThanks[] = "Thanks for buying No Ads";
+constexpr char kNoAdsThanks[] = "Thanks for your purchase You can play with No Ads Now";
 
 // Start-up may ask before the game-defines object is placed; the catalog is the same.
 const std::vector<IAPDataNormal>& FallbackPacks() {
