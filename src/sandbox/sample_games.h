@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "sandbox/say.h"
 
 namespace sandbox {
 
@@ -11,20 +12,22 @@ namespace sandbox {
 struct SampleGame {
   std::string Icon() const { return std::string("sandbox/") + id; }
   std::string Package() const { return std::string("com.example.") + id; }
+  std::string Slogan() const { return Say(sloganTerm); }
 
   const char* id;
+  // A brand, the same in every language.
   const char* name;
-  const char* slogan;
+  const char* sloganTerm;
   engine::Color backdrop;
 };
 
 inline constexpr std::array<SampleGame, 6> kSampleGames{{
-    {"pond", "Pebble Pond", "Raise the happiest fish in town", engine::Color::Hex(0x0d5c9e)},
-    {"comet", "Comet Post", "Deliver parcels to the stars", engine::Color::Hex(0x33268a)},
-    {"quarry", "Glint Quarry", "Dig deep and make it sparkle", engine::Color::Hex(0xa83a22)},
-    {"orchard", "Owl Orchard", "Quiet riddles for late nights", engine::Color::Hex(0x17506b)},
-    {"regatta", "Tub Regatta", "Small boats, big waves", engine::Color::Hex(0x1668b8)},
-    {"toadstool", "Toadstool Row", "Build a street in the moss", engine::Color::Hex(0x1d7040)},
+    {"pond", "Pebble Pond", "SandboxSloganPond", engine::Color::Hex(0x0d5c9e)},
+    {"comet", "Comet Post", "SandboxSloganComet", engine::Color::Hex(0x33268a)},
+    {"quarry", "Glint Quarry", "SandboxSloganQuarry", engine::Color::Hex(0xa83a22)},
+    {"orchard", "Owl Orchard", "SandboxSloganOrchard", engine::Color::Hex(0x17506b)},
+    {"regatta", "Tub Regatta", "SandboxSloganRegatta", engine::Color::Hex(0x1668b8)},
+    {"toadstool", "Toadstool Row", "SandboxSloganToadstool", engine::Color::Hex(0x1d7040)},
 }};
 
 }  // namespace sandbox

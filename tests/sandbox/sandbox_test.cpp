@@ -4,6 +4,7 @@
 #include "engine/bridge/system.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "platform/analytics/sdk_adjust.h"
 #include "platform/analytics/sdk_ta.h"
@@ -16,6 +17,7 @@
 #include "platform/sdk/zv_facebook.h"
 #include "platform/sdk/zv_olmo_share.h"
 #include "platform/services/ny_app_config.h"
+#include "sandbox/sample_games.h"
 #include "sandbox/sdk_folder.h"
 #include "support/engine_test.h"
 
@@ -221,6 +223,62 @@ TEST_F(SandboxTest, ShowsAMailAsItWouldBeRead) {
     texts.push_back(text->GetText());
   }
   EXPECT_THAT(texts, testing::IsSupersetOf({"feedback@example.com", "Café 1.0\n50%\na=b%2"}));
+}
+
+// A phone's own screens speak the phone's language, whatever the player picked in the game.
+TEST_F(SandboxTest, SpeaksTheDesktopsLanguageWhateverTheGameSpeaks) {
+  m_options.locale = "de_DE.UTF-8";
+  Launch();
+  engine::Localization::SetLanguage("French");
+  const auto german = [](const char* term) {
+    return engine::Localization::Translate(term, "German");
+  };
+  const std::string invented =
+      engine::Format(german("SandboxInventedGame"), german(sandbox::kSampleGames[0].sloganTerm));
+  const auto mail = [] { engine::OpenUrl("mailto:feedback@example.com?subject=Hi"); };
+  const auto moreGames = [] { ZVCB::OnMoreGameItemDidClick(ZVCB::GetMoreGames().at(0)); };
+  const struct {
+    Action open;
+    std::vector<const char*> terms;
+    std::vector<std::string> texts;
+    const char* shownIn = "Sandbox";
+  } cases[] = {
+      {ZVAd::ShowConsent,
+       {"SandboxConsentTitle", "SandboxConsentHeading", "SandboxConsentText", "SandboxAgree",
+        "SandboxDecline", "SandboxSample"}},
+      {[] { KVJni::Startpurchase("spider.noads"); },
+       {"SandboxStore", "SandboxSamplePurchase", "SandboxCancel"},
+       {"Werbefrei  ·  $3.99", "Kaufen"}},
+      {[] { ZVFacebook::Login(); }, {"SandboxLogIn", "SandboxLoginHeading", "SandboxLoginText"}},
+      {[] { ZVOlmoShare::ShareViaOS("text", "url", ""); }, {"SandboxShare", "SandboxShareHeading"}},
+      {KVJni::GotoRateApp,
+       {"SandboxStorePage", "SandboxRatingHeading", "SandboxRatingText", "SandboxClose"}},
+      {KVJni::ShowPrivacyPolicy,
+       {"SandboxPrivacyTitle", "SandboxPrivacyHeading", "SandboxPrivacyText"}},
+      {[] { engine::OpenUrl("https://example.com"); }, {"SandboxLink", "SandboxLinkHeading"}},
+      {mail, {"SandboxMail"}},
+      {moreGames, {"SandboxStorePage"}, {invented}},
+      {[] { ZVAd::ShowADMobInterstitialOnly("ticket", "fullscreen_0"); },
+       {"SandboxSampleAd", "SandboxTapToContinue"}},
+      {[] { ZVAd::ShowVideoOnly("ticket"); },
+       {"SandboxSampleVideo"},
+       {"Deine Belohnung kommt in 3 s"}},
+      {[] { KVJni::ShowAD(true, false, "ticket", 0); }, {"SandboxSampleAd"}, {}, "SampleBanner"},
+      {KVJni::Restore, {"SandboxNothingToRestore"}, {}, "Toast"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    each.open();
+    RunFrames(2);
+    const Ref<Object> shown = Scene::Find(each.shownIn);
+    ASSERT_TRUE(shown);
+    std::vector<std::string> texts;
+    for (const auto& text : shown->GetAllInChildren<Text>()) texts.push_back(text->GetText());
+    std::vector<std::string> expected = each.texts;
+    std::ranges::transform(each.terms, std::back_inserter(expected), german);
+    EXPECT_THAT(texts, testing::IsSupersetOf(expected));
+    PressBack();
+  }
 }
 
 TEST_F(SandboxTest, IdentifiersLoginAndCloudSavesSurviveTheLossOfThePreferences) {

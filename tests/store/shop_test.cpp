@@ -54,6 +54,21 @@ TEST_F(ShopTest, BuyingNoAdsTurnsBothNoAdsOffersIntoSoldOutMarks) {
   EXPECT_TRUE(Exists("CoinShopDialog/goIAPNoAdSoldOut"));
 }
 
+// The store's sheet is the phone's and speaks its language; the thanks is the game's.
+TEST_F(ShopTest, NoAdsIsSoldInTheDesktopsLanguageAndThankedForInTheGames) {
+  m_options.engine.locale = "fr_FR.UTF-8";
+  PresetPref("Localization_Language", std::string("German"));
+  Launch();
+  Open(CoinShopDialog::Show, "CoinShopDialog");
+  Tap("CoinShopDialog/buttonNoAD");
+  WaitUntilOpen("Sandbox");
+  EXPECT_THAT(TextsIn("Sandbox"), testing::IsSupersetOf({"Sans pub  ·  $3.99", "Acheter"}));
+  TapWhenReady("buttonBuy");
+  WaitUntilOpen("CommonAlert");
+  EXPECT_THAT(TextsIn("CommonAlert"),
+              testing::Contains("Danke für deinen Kauf! Du spielst jetzt ohne Werbung."));
+}
+
 TEST_F(ShopTest, ACancelledPurchaseStaysPendingAcrossARestartAndIsCreditedByALaterAnswer) {
   Launch();
   Open(CoinShopDialog::Show, "CoinShopDialog");

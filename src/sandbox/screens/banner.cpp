@@ -6,6 +6,8 @@ namespace sandbox {
 namespace {
 
 constexpr float kHeight = 100;
+// Up to the slogan's end.
+constexpr float kMostTagWidth = 285;
 
 PerRun<Ref<Object>> s_banner;
 
@@ -27,9 +29,9 @@ void ShowBanner(const SampleGame& game, bool top) {
   AddPicture(banner, game.Icon(), {{-470, 0}, {80, 80}});
   AddLabel(banner, game.name, {{-90, 19}, {630, 46}}, engine::kWhite,
            {.size = 34, .weight = engine::Weight::Black, .align = Align::Left});
-  AddLabel(banner, game.slogan, {{-90, -22}, {630, 40}}, engine::kWhite.WithAlpha(0.75f),
+  AddLabel(banner, game.Slogan(), {{-90, -22}, {630, 40}}, engine::kWhite.WithAlpha(0.75f),
            {.size = 28, .weight = engine::Weight::Regular, .align = Align::Left});
-  AddSampleTag(banner, "SAMPLE AD", {{400, 0}, {220, 48}});
+  AddSampleTag(banner, Say("SandboxSampleAd"), {{400, 0}, {220, 48}}, kMostTagWidth, 1);
   *s_banner = banner;
 }
 

@@ -13,9 +13,11 @@ using engine::Weight;
 
 constexpr float kVideoSeconds = 3;
 constexpr Color kSoftWhite = kWhite.WithAlpha(0.85f);
+// Well clear of the close button.
+constexpr float kMostTagWidth = 600;
 
 // What both kinds of ad show. Returns the game's icon.
-Object& BuildPoster(Cover& cover, const SampleGame& game, const char* tag) {
+Object& BuildPoster(Cover& cover, const SampleGame& game, std::string tag) {
   Object& root = cover.object();
   root.Add<Image>().SetColor(game.backdrop);
   AddPicture(root, "kit/rays", {{0, 220}, {1500, 1500}}, kWhite.WithAlpha(0.3f));
@@ -26,11 +28,11 @@ Object& BuildPoster(Cover& cover, const SampleGame& game, const char* tag) {
             .weight = Weight::Black,
             .shadowColor = engine::kBlack.WithAlpha(0.3f),
             .shadowOffset = {0, -6}});
-  AddLabel(root, game.slogan, {{0, -300}, {960, 80}}, kSoftWhite, {.size = 52});
+  AddLabel(root, game.Slogan(), {{0, -300}, {960, 80}}, kSoftWhite, {.size = 52});
   for (int star = -2; star <= 2; ++star) {
     AddPicture(root, "kit/star", {{92.0f * star, -420}, {80, 80}});
   }
-  AddSampleTag(root, tag, {{200, -100}, {320, 64}, anchor::TopLeft});
+  AddSampleTag(root, std::move(tag), {{200, -100}, {320, 64}, anchor::TopLeft}, kMostTagWidth, 0);
 
   Object& close = AddPicture(root, "kit/close", {{-100, -100}, {112, 112}, anchor::TopRight});
   close.SetName("buttonClose");
@@ -44,14 +46,14 @@ Text& AddFooter(Object& root, std::string text) {
 }
 
 void BuildInterstitial(Cover& cover, const SampleGame& game) {
-  BuildPoster(cover, game, "SAMPLE AD");
-  AddFooter(cover.object(), "Tap anywhere to continue");
+  BuildPoster(cover, game, Say("SandboxSampleAd"));
+  AddFooter(cover.object(), Say("SandboxTapToContinue"));
   cover.CloseOn(cover.object().Add<Button>(), false);
 }
 
 void BuildVideo(Cover& cover, const SampleGame& game) {
   constexpr Vec2 kBar{840, 28};
-  Object& icon = BuildPoster(cover, game, "SAMPLE VIDEO");
+  Object& icon = BuildPoster(cover, game, Say("SandboxSampleVideo"));
   Text& countdown = AddFooter(cover.object(), "");
   Object& track = AddPanel(cover.object(), "progress", {{0, 150}, kBar, anchor::Bottom},
                            engine::kBlack.WithAlpha(0.35f), kBar.y / 2);
@@ -63,8 +65,8 @@ void BuildVideo(Cover& cover, const SampleGame& game) {
     icon.SetRotation({.z = 6 * swing});
     icon.SetScale(1 + 0.06f * std::abs(swing));
     bar.SetSizeDelta({engine::Lerp(kBar.y, kBar.x, seconds / kVideoSeconds), kBar.y});
-    const float left = std::max(1.0f, std::ceil(kVideoSeconds - seconds));
-    countdown.SetText(fmt::format("Your reward comes in {:.0f} s", left));
+    const int left = static_cast<int>(std::max(1.0f, std::ceil(kVideoSeconds - seconds)));
+    countdown.SetText(Say("SandboxRewardComesIn", left));
   };
   showMoment(0);
   tween::Value(cover, 0, kVideoSeconds, kVideoSeconds, showMoment)

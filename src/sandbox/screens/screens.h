@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sandbox/sample_games.h"
+#include "sandbox/say.h"
 
 // What the pretended phone draws over the game. Sheets and full-screen ads take all input, and
 // one that is asked for while another shows waits its turn.
@@ -17,7 +18,8 @@ struct SheetButton {
   std::string label;
 };
 
-inline const SheetButton kCloseButton{"buttonClose", "Close"};
+inline SheetButton CloseButton() { return {"buttonClose", Say("SandboxClose")}; }
+inline SheetButton CancelButton() { return {"buttonCancel", Say("SandboxCancel")}; }
 
 struct Sheet {
   std::string title;
@@ -26,7 +28,7 @@ struct Sheet {
   std::string text;
   // Without one, the sheet only informs.
   SheetButton confirm;
-  SheetButton cancel{"buttonCancel", "Cancel"};
+  SheetButton cancel = CancelButton();
   // Only where the game expects to be paused; any other pause it takes for the player leaving.
   bool pausesApp = false;
 };

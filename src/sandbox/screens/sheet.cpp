@@ -9,11 +9,13 @@ using engine::Weight;
 constexpr float kOpenSeconds = 0.18f;
 // The card grows with its text up to here; a longer text shrinks.
 constexpr float kMostTextHeight = 700;
+// Up to the title's end.
+constexpr float kMostTagWidth = 240;
 
 void AddHeader(Object& card, const Sheet& sheet) {
   AddLabel(card, sheet.title, {{-120, -78}, {560, 80}, anchor::Top}, kInk,
            {.size = 48, .weight = Weight::Black, .align = engine::Align::Left});
-  AddSampleTag(card, "SAMPLE", {{300, -78}, {200, 56}, anchor::Top});
+  AddSampleTag(card, Say("SandboxSample"), {{300, -78}, {200, 56}, anchor::Top}, kMostTagWidth, 1);
   AddObject(card, "rule", {{0, -146}, {800, 3}, anchor::Top})
       .Add<Image>()
       .SetColor(kInk.WithAlpha(0.12f));

@@ -7,6 +7,7 @@ namespace {
 constexpr float kPanelCorner = 64;
 constexpr Insets kButtonCorners{52, 50, 52, 56};
 constexpr float kPressedScale = 0.95f;
+constexpr float kTagPadding = 24;
 
 }  // namespace
 
@@ -42,10 +43,17 @@ Text& AddLabel(Object& parent, std::string text, const Place& place, Color color
   return label;
 }
 
-void AddSampleTag(Object& parent, std::string text, const Place& place) {
+void AddSampleTag(Object& parent, std::string text, const Place& place, float mostWidth,
+                  float keptSide) {
   Object& tag = AddPanel(parent, "sampleTag", place, kGold, place.size.y / 2);
-  AddLabel(tag, std::move(text), {.size = place.size - Vec2{24, 0}}, kInk,
-           {.size = place.size.y / 2, .weight = engine::Weight::Black, .letterSpacing = 2});
+  Text& label =
+      AddLabel(tag, std::move(text), {.size = place.size - Vec2{kTagPadding, 0}}, kInk,
+               {.size = place.size.y / 2, .weight = engine::Weight::Black, .letterSpacing = 2});
+  const float width =
+      std::clamp(std::ceil(label.PreferredWidth()) + kTagPadding, place.size.x, mostWidth);
+  tag.SetSizeDelta({width, place.size.y});
+  tag.SetAnchoredPosition(place.position + Vec2{(0.5f - keptSide) * (width - place.size.x), 0});
+  label.object().SetSizeDelta({width - kTagPadding, place.size.y});
 }
 
 Button& MakeButton(Object& object) {

@@ -25,8 +25,10 @@ Object& AddPanel(Object& parent, std::string name, const Place& place, Color col
 // Shown as it is: what reaches the sandbox from the game is never read as markup.
 Text& AddLabel(Object& parent, std::string text, const Place& place, Color color,
                engine::TextStyle style);
-// The mark that tells a sample from the real thing.
-void AddSampleTag(Object& parent, std::string text, const Place& place);
+// The mark that tells a sample from the real thing. A longer word widens it up to `mostWidth`,
+// keeping its left side (`keptSide` 0) or its right side (1) where `place` puts it.
+void AddSampleTag(Object& parent, std::string text, const Place& place, float mostWidth,
+                  float keptSide);
 
 // Makes an object tappable, with a dip while it is pressed.
 Button& MakeButton(Object& object);

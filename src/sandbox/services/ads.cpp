@@ -59,13 +59,12 @@ void PresentBanner(bool top, Str token) {
 }
 
 void AskForConsent() {
-  ShowSheet({.title = "Ad consent",
+  ShowSheet({.title = Say("SandboxConsentTitle"),
              .picture = "kit/lock",
-             .heading = "May this game show ads?",
-             .text = "The game starts once you agree. These ads are samples, and nothing about "
-                     "you leaves this computer.",
-             .confirm = {"buttonAccept", "Agree"},
-             .cancel = {"buttonCancel", "Decline"}},
+             .heading = Say("SandboxConsentHeading"),
+             .text = Say("SandboxConsentText"),
+             .confirm = {"buttonAccept", Say("SandboxAgree")},
+             .cancel = {"buttonCancel", Say("SandboxDecline")}},
             [](bool agreed) { Reply("onConsentDismissWithResult", agreed ? "1" : "0"); });
 }
 

@@ -13,18 +13,18 @@ namespace {
 
 struct Product {
   const char* id;
-  const char* name;
+  const char* nameTerm;
   const char* price;
   const char* picture;
 };
 
 // The store's own listing, as a publisher would have entered it there.
 constexpr Product kProducts[] = {
-    {"spider.coins.small", "Small coin pack", "$0.99", "kit/coins_small"},
-    {"spider.coins.medium", "Medium coin pack", "$2.99", "kit/coins_medium"},
-    {"spider.coins.large", "Large coin pack", "$6.99", "kit/coins_large"},
-    {"spider.noads", "No ads", "$3.99", "kit/no_ads"},
-    {"spider.bundle", "No ads and coins", "$4.99", "kit/gift"},
+    {"spider.coins.small", "SandboxSmallCoinPack", "$0.99", "kit/coins_small"},
+    {"spider.coins.medium", "SandboxMediumCoinPack", "$2.99", "kit/coins_medium"},
+    {"spider.coins.large", "SandboxLargeCoinPack", "$6.99", "kit/coins_large"},
+    {"spider.noads", "SandboxNoAds", "$3.99", "kit/no_ads"},
+    {"spider.bundle", "SandboxNoAdsAndCoins", "$4.99", "kit/gift"},
 };
 
 // The lasting products that the store account owns, one a line.
@@ -64,11 +64,13 @@ std::string Receipt(Str id) {
 
 void Purchase(Str id) {
   const Product* product = FindProduct(id);
-  ShowSheet({.title = "Store",
+  const std::string heading =
+      product ? fmt::format("{}  ·  {}", Say(product->nameTerm), product->price) : id;
+  ShowSheet({.title = Say("SandboxStore"),
              .picture = product ? product->picture : "kit/bag",
-             .heading = product ? fmt::format("{}  ·  {}", product->name, product->price) : id,
-             .text = "This is a sample purchase. No money moves, and you keep what you buy.",
-             .confirm = {"buttonBuy", "Buy"},
+             .heading = heading,
+             .text = Say("SandboxSamplePurchase"),
+             .confirm = {"buttonBuy", Say("SandboxBuy")},
              .pausesApp = true},
             [id](bool confirmed) {
               if (confirmed && Deliver(id)) {
@@ -83,7 +85,7 @@ void Restore() {
   LeaveAppBriefly();
   const std::set<std::string> owned = OwnedProducts();
   if (owned.empty() || !Entitle()) {
-    ShowToast("There are no purchases to restore.");
+    ShowToast(Say("SandboxNothingToRestore"));
     Reply("productRestoreFailed", "nothing restored");
     return;
   }

@@ -53,11 +53,11 @@ std::string LoginText() {
 }
 
 void LogIn(Str /*permissions*/) {
-  ShowSheet({.title = "Log in",
+  ShowSheet({.title = Say("SandboxLogIn"),
              .picture = "kit/cloud",
-             .heading = "Continue as Sample Player?",
-             .text = "This sample account keeps its backup in the game's data folder.",
-             .confirm = {"buttonLogin", "Log in"},
+             .heading = Say("SandboxLoginHeading"),
+             .text = Say("SandboxLoginText"),
+             .confirm = {"buttonLogin", Say("SandboxLogIn")},
              .pausesApp = true},
             [](bool confirmed) { Reply("onFBLogin", confirmed ? LoginText() : ""); });
 }

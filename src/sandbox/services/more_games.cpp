@@ -34,12 +34,11 @@ void OpenStorePage(Str item) {
   const auto game =
       std::ranges::find(kSampleGames, StringIn(item, "package"), &SampleGame::Package);
   if (game == kSampleGames.end()) return;
-  ShowSheet({.title = "Store page",
+  ShowSheet({.title = Say("SandboxStorePage"),
              .picture = game->Icon(),
              .heading = game->name,
-             .text = fmt::format("{}. This game is invented, so there is nothing to install.",
-                                 game->slogan),
-             .cancel = kCloseButton});
+             .text = Say("SandboxInventedGame", game->Slogan()),
+             .cancel = CloseButton()});
 }
 
 }  // namespace

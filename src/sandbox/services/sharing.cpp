@@ -29,47 +29,46 @@ void ShowMail(Str url) {
   for (Str field : engine::Split(parts.size() > 1 ? parts[1] : "", '&')) {
     fields.push_back(Unescape(field.substr(field.find('=') + 1)));
   }
-  ShowSheet({.title = "Mail",
+  ShowSheet({.title = Say("SandboxMail"),
              .picture = "kit/chat",
              .heading = parts[0],
              .text = engine::Join(fields, "\n"),
-             .cancel = kCloseButton});
+             .cancel = CloseButton()});
 }
 
 void OpenUrl(Str url) {
   if (url.starts_with(kMailScheme)) return ShowMail(url);
-  ShowSheet({.title = "Link",
+  ShowSheet({.title = Say("SandboxLink"),
              .picture = "kit/globe",
-             .heading = "A phone would open this page",
+             .heading = Say("SandboxLinkHeading"),
              .text = url,
-             .cancel = kCloseButton});
+             .cancel = CloseButton()});
 }
 
 void Share(Str text, Str url, Str /*imagePath*/) {
-  ShowSheet({.title = "Share",
+  ShowSheet({.title = Say("SandboxShare"),
              .picture = "kit/chat",
-             .heading = "Tell a friend",
+             .heading = Say("SandboxShareHeading"),
              .text = text + "\n" + url,
-             .confirm = {"buttonShare", "Share"},
+             .confirm = {"buttonShare", Say("SandboxShare")},
              .pausesApp = true},
             [](bool shared) { Reply("onOlmoShareResult", shared ? "true" : "false"); });
 }
 
 void ShowRatingPage() {
-  ShowSheet({.title = "Store page",
+  ShowSheet({.title = Say("SandboxStorePage"),
              .picture = "kit/star",
-             .heading = "Thank you!",
-             .text = "A phone would now open the game's page in the store, to leave a rating.",
-             .cancel = kCloseButton});
+             .heading = Say("SandboxRatingHeading"),
+             .text = Say("SandboxRatingText"),
+             .cancel = CloseButton()});
 }
 
 void ShowPrivacyPolicy() {
-  ShowSheet({.title = "Privacy policy",
+  ShowSheet({.title = Say("SandboxPrivacyTitle"),
              .picture = "kit/lock",
-             .heading = "Nothing leaves this computer",
-             .text = "Your progress, your sample purchases and a short log of game events stay in "
-                     "the game's data folder.",
-             .cancel = kCloseButton});
+             .heading = Say("SandboxPrivacyHeading"),
+             .text = Say("SandboxPrivacyText"),
+             .cancel = CloseButton()});
 }
 
 }  // namespace

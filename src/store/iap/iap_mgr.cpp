@@ -27,6 +27,7 @@ constexpr int kMostPendingPacks = 3;
 constexpr int kMostPendingBundles = 1;
 // Anything shorter, such as "{}", quotes no price.
 constexpr size_t kShortestPrices = 3;
+constexpr char kPackThanks[] = "Thanks for your purchase";
 constexpr char kNoAdsThanks[] = "Thanks for your purchase You can play with No Ads Now";
 
 // Start-up may ask before the game-defines object is placed; the catalog is the same.
@@ -151,11 +152,7 @@ void IAPMgr::OnIabPurchaseFinished(const ZVPurchase& purchase, const std::string
   const AllIAPDatas::Entry pending = *found;
   const bool isBundle = IsNoADBundle(*pending);
   Credit(*pending, isBundle ? kBundlePayId : kCoinPackPayId);
-  if (isBundle) {
-    CommonAlertDialog::Show("", kNoAdsThanks);
-  } else {
-    CommonAlertDialog::Show("", Loc::Get("Thanks for your purchase"));
-  }
+  CommonAlertDialog::Show("", Loc::Get(isBundle ? kNoAdsThanks : kPackThanks));
   eventPurchaseSuccessed(*pending);
   // The coins are on storage before the entry that would credit them again is gone; a kill in
   // between costs nothing.
@@ -211,5 +208,5 @@ void IAPMgr::OnIabRestoreFinished(const ZVPurchase& purchase) {
   const auto found = std::ranges::find(bundles, purchase.productId, &IAPData::googlePlayIapId);
   if (found == bundles.end()) return;
   eventPurchaseSuccessed(*found);
-  CommonAlertDialog::Show("", kNoAdsThanks);
+  CommonAlertDialog::Show("", Loc::Get(kNoAdsThanks));
 }
