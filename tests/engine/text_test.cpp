@@ -40,6 +40,7 @@ TEST_F(TextTest, WrapsAndShrinksUntilItFitsItsRectangle) {
   } cases[] = {{"Congratulations", false, 10},
                {sentence, true, 40},
                {"Benachrichtigungen an", true, 25},
+               {"애플리케이션을 업데이트하세요", true, 25},
                {"连续赢得三局游戏即可打开黄金宝箱", true, 30}};
   const PixelRect room{60, 210, 210, 270};
   for (const auto& [content, wrap, leastHeight] : cases) {
