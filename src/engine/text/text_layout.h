@@ -32,7 +32,7 @@ class TextLayout {
   // A line that has ink.
   struct Line {
     Rect ink;
-    std::string text;  // Without the markup.
+    std::string text;  // Without the markup; a picture is one placeholder letter.
     // The first line, or one after a line break in the text itself rather than one that wrapping
     // made.
     bool startsParagraph = false;

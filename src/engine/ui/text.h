@@ -62,7 +62,7 @@ class Text : public Graphic {
   // first.
   struct DrawnLine {
     Rect ink;
-    std::string text;              // Without the markup.
+    std::string text;              // Without the markup; a picture is one placeholder letter.
     bool startsParagraph = false;  // Not a line that wrapping made.
   };
   std::vector<DrawnLine> DrawnLines(const Rect& rect) const;
