@@ -18,7 +18,11 @@ std::vector<std::string> TextsUnderPictures(const engine::Object& root);
 // the English text of a term whose translation differs, and is no text of that language.
 std::vector<std::string> EnglishTexts(const engine::Object& root);
 
-// Both of the above; none without a root.
+// Texts in `root` where a line that wrapping made ends inside a Korean word, which is written
+// whole: each names the language and the two halves of the word.
+std::vector<std::string> KoreanWordsBrokenAcrossLines(const engine::Object& root);
+
+// All of the above; none without a root.
 std::vector<std::string> Findings(const engine::Object* root);
 
 }  // namespace text_checks

@@ -58,8 +58,14 @@ class Text : public Graphic {
   // any of its characters.
   bool IsCut() const;
   bool HasMissingGlyphs() const;
-  // For tests: the ink of each line as painted in `rect`, in the same space, top line first.
-  std::vector<Rect> DrawnLines(const Rect& rect) const;
+  // For tests: each line that has ink as painted in `rect`, its ink in the same space, top line
+  // first.
+  struct DrawnLine {
+    Rect ink;
+    std::string text;              // Without the markup; a picture is one placeholder letter.
+    bool startsParagraph = false;  // Not a line that wrapping made.
+  };
+  std::vector<DrawnLine> DrawnLines(const Rect& rect) const;
 
   void Paint(Painter& painter, const Rect& rect) override;
 
