@@ -39,9 +39,11 @@ TEST_F(KitTest, ChoicesShowExactlyTheOneThatIsOn) {
   EXPECT_THAT(lit(), ElementsAre(false, true));
 }
 
-// A control on its way in takes touches once it shows, never at its still empty place.
+// A control on its way in takes touches once it shows, never at its still empty place, also on a
+// screen that stops the game's time.
 TEST_F(KitTest, AnEntranceTakesTouchesOnceTheControlShows) {
   constexpr float kDelay = 0.5f;
+  Time::SetScale(0);
   const std::pair<const char*, std::function<void(Object&)>> entrances[] = {
       {"pop", [](Object& button) { kit::PopIn(button, kDelay); }},
       {"fade", [](Object& button) { kit::FadeIn(button, kDelay); }},
@@ -63,6 +65,7 @@ TEST_F(KitTest, AnEntranceTakesTouchesOnceTheControlShows) {
     EXPECT_TRUE(reached());
     button.Destroy();
   }
+  Time::SetScale(1);
 }
 
 TEST_F(KitTest, DialogsEaseInAndAnswerPressesWhileGameTimeStandsStill) {
