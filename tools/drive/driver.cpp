@@ -116,6 +116,14 @@ void Driver::Tap(std::string_view target) {
   Step();
 }
 
+void Driver::TapAtOnce(std::string_view target) {
+  RequireRunning();
+  const Vec2 point = Locate(target, Use::Press);
+  Input::PostPress(point);
+  Input::PostRelease(point);
+  Step();
+}
+
 void Driver::Drag(std::string_view from, std::string_view to) {
   RequireRunning();
   const Vec2 start = Locate(from, Use::Press);
