@@ -305,6 +305,10 @@ void GamePage::SetButtonsDisabled(bool disabled) {
   if (auto goals = ButtonDaily::S()) goals->bDisable = disabled;
 }
 
+// The win's screens follow each other over the table: a screen opened from one of its bars or
+// buttons before the results would be buried by the next of them.
+void GamePage::SetBarsTakeTouches(bool take) { object().SetIgnoresTouches(!take); }
+
 void GamePage::OnFlyThemeItem() {
   if (m_gameControlBar) m_gameControlBar->object().SetActive(true);
 }
@@ -321,6 +325,7 @@ void GamePage::OnWin() {
   GameMgr::S()->Win();
   HapticMgr::S().Active(false);
   if (m_gameControlBar) m_gameControlBar->object().SetActive(false);
+  SetBarsTakeTouches(false);
   ShowBestScore();
 }
 
@@ -347,6 +352,7 @@ void GamePage::ShowDailyGoalsThenResults() {
 }
 
 void GamePage::ShowResults() {
+  SetBarsTakeTouches(true);
   ResultDialog::Show(Guard([this](bool done) { BackToHome(done); }));
 }
 

@@ -59,6 +59,7 @@ class GamePage : public Component, public UIPage {
   void OnPQMessage(ZV::PQueue& queue, ZV::PQMessage& message);
   void UpdateModeProgress();
   void SetButtonsDisabled(bool disabled);
+  void SetBarsTakeTouches(bool take);
   void SendFirstMove();
   void SendTaData();
   void OnWin();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/prelude.h"
 
 // A dialog that another one covers becomes background: it fades out and takes no touches, so that
@@ -8,11 +10,19 @@
 class DialogBackdrop final : public Component {
  public:
   static void Cover(Object& root);
+  // The dialog comes back at the end of the frame, so that one closed and the next of a chain
+  // opened in its place never shows what lies beneath between them.
   static void Uncover(Object& root);
   static bool IsCovered(const Object& root);
 
+  void LateUpdate() override;
+
  private:
+  void Return();
+
   bool m_covered = false;
+  bool m_returning = false;
+  double m_returnedAt = -std::numeric_limits<double>::infinity();
   float m_opacity = 1;
   bool m_ignoredTouches = false;
   Tween m_fade;

@@ -85,7 +85,8 @@ UIPage& PageOf(const Object& root) {
   throw std::logic_error(root.Name() + " has no page behaviour");
 }
 
-// A dialog that a player deals with alone: what lies beneath it is background.
+// A screen that a player deals with alone, whatever kind of element it is: what lies beneath it is
+// background.
 bool CoversBeneath(const Object& root) {
   return root.TakesTouches() && !root.Get<ShowsDialogsBeneath>();
 }
@@ -108,6 +109,7 @@ void UIMgr::Reset() {
     control.openCount = 0;
     control.root->SetActive(false);
   }
+  RestackDialogs();
 }
 
 void UIMgr::PushUIPage(UIPageName uiName, bool animated, Action finishedCallback) {
@@ -165,14 +167,17 @@ void UIMgr::CloseUIDialog(UIDialogName uiName) {
 }
 
 void UIMgr::RestackDialogs() {
-  std::vector<Ref<Object>> popups;
-  for (const auto& [name, root] : m_dicOpendDialog) {
-    if (PopupCanvas(root)) popups.push_back(root);
-  }
-  std::ranges::sort(popups, std::greater{},
-                    [](const Ref<Object>& root) { return PopupCanvas(root)->Order(); });
+  std::vector<Ref<Object>> shown;
+  const auto take = [&shown](const Ref<Object>& root) {
+    if (!root) return;
+    root->IsActiveInHierarchy() ? shown.push_back(root) : DialogBackdrop::Uncover(*root);
+  };
+  for (const auto& [name, root] : m_dicOpendDialog) take(root);
+  for (const auto& [name, root] : m_dicOpendNotification) take(root);
+  for (const auto& [name, control] : m_dicOpendGlobalControl) take(control.root);
+  std::ranges::stable_sort(shown, std::greater{}, DrawingRank);
   bool covered = false;
-  for (const Ref<Object>& root : popups) {
+  for (const Ref<Object>& root : shown) {
     covered ? DialogBackdrop::Cover(*root) : DialogBackdrop::Uncover(*root);
     covered = covered || CoversBeneath(*root);
   }
@@ -192,13 +197,16 @@ Ref<Object> UIMgr::OpenUINotification(UINotificationName uiName,
     m_dicOpendNotification[uiName] = root;
     if (const Ref<Canvas> canvas = PopupCanvas(root)) canvas->SetOrder(m_popupCount + 1);
   }
-  return Filled(GetOpenedUINotificationByName(uiName), openActionCallBack);
+  const Ref<Object> root = Filled(GetOpenedUINotificationByName(uiName), openActionCallBack);
+  RestackDialogs();
+  return root;
 }
 
 void UIMgr::CloseUINotification(UINotificationName uiName) {
   if (m_dicOpendNotification.contains(uiName) && Remove(m_dicOpendNotification, uiName)) {
     LowerPopupsAbove(m_dicOpendNotification, m_popupCount);
   }
+  RestackDialogs();
 }
 
 Ref<Object> UIMgr::GetOpenedUINotificationByName(UINotificationName uiName) const {
@@ -232,6 +240,7 @@ Ref<Object> UIMgr::OpenGlobalControl(UIGlobalControlName uiName) {
   GlobalControl& control = m_dicOpendGlobalControl[uiName];
   ++control.openCount;
   control.root->SetActive(true);
+  RestackDialogs();
   return control.root;
 }
 
@@ -241,6 +250,7 @@ void UIMgr::CloseGlobalControl(UIGlobalControlName uiName) {
   GlobalControl& control = found->second;
   control.openCount = std::max(control.openCount - 1, 0);
   if (control.openCount == 0 && control.root) control.root->SetActive(false);
+  RestackDialogs();
 }
 
 int UIMgr::GetGlobalControlOpeningCount(UIGlobalControlName uiName) const {

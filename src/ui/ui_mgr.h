@@ -63,7 +63,8 @@ class UIMgr : public Korva::TSingleton<UIMgr>, public CommonUIMgrDelegate {
   };
 
   Object& GlobalControlsContainer();
-  // The popup dialogs beneath the topmost that covers them are background.
+  // The dialogs, notifications and global controls beneath the topmost that covers them are
+  // background.
   void RestackDialogs();
 
   std::vector<Ref<Object>> m_listOpendPage;

@@ -40,6 +40,7 @@ TEST_F(TextTest, WrapsAndShrinksUntilItFitsItsRectangle) {
   } cases[] = {{"Congratulations", false, 10},
                {sentence, true, 40},
                {"Benachrichtigungen an", true, 25},
+               {"애플리케이션을 업데이트하세요", true, 25},
                {"连续赢得三局游戏即可打开黄金宝箱", true, 30}};
   const PixelRect room{60, 210, 210, 270};
   for (const auto& [content, wrap, leastHeight] : cases) {
@@ -53,42 +54,68 @@ TEST_F(TextTest, WrapsAndShrinksUntilItFitsItsRectangle) {
   EXPECT_TRUE(AddText(sentence, {600, 240}, {.size = 120}).IsCut());
 }
 
+std::vector<std::string> LinesOf(const char* text, const char* language, float width) {
+  const TextLayout layout(text, {.size = 100}, language, {.width = width});
+  std::vector<std::string> lines;
+  for (const TextLayout::Line& line : layout.Lines()) lines.push_back(line.text);
+  return lines;
+}
+
 TEST_F(TextTest, WrapsBetweenWordsAndNeverInsideOne) {
   // Room for four letters a line. Japanese writes a word of katakana without spaces, and a line
-  // may still break where it meets the next word, or between ideographs.
+  // may still break where it meets the next word, or between ideographs. Korean breaks only at a
+  // space, and a word too long for its line runs past its end, to be shrunk.
   const struct {
     const char* text;
-    size_t lines;
-  } cases[] = {{"デイリーチャレンジ", 1},
-               {"デイリー目標", 2},
-               {"統計目標", 1},
-               {"統計目標の達成", 2},
-               {"gold chest", 2}};
+    std::vector<std::string> lines;
+  } cases[] = {{"デイリーチャレンジ", {"デイリーチャレンジ"}},
+               {"デイリー目標", {"デイリー", "目標"}},
+               {"統計目標", {"統計目標"}},
+               {"統計目標の達成", {"統計目標", "の達成"}},
+               {"gold chest", {"gold ", "chest"}},
+               {"카드를 놓으세요.", {"카드를 ", "놓으세요."}},
+               {"이겼을 50개를 받습니다", {"이겼을 ", "50개를 ", "받습니다"}},
+               {"대체합니다", {"대체합니다"}}};
   for (const auto& [text, lines] : cases) {
-    const TextLayout layout(text, {.size = 100}, "ja", {.width = 450});
-    EXPECT_EQ(layout.LineInks().size(), lines) << text;
+    EXPECT_EQ(LinesOf(text, "ja", 450), lines) << text;
+    EXPECT_EQ(LinesOf(text, "ko", 450), lines) << text;
   }
 }
 
-TEST_F(TextTest, TellsTheLettersOfEachDrawnLineAndTheSizeTheyAreDrawnAt) {
-  Text::RegisterInlinePicture("#dot#", MakeSprite(8, 8, [](int, int) { return kRed; }));
-  Text& text = AddText("one two #dot#three", {}, {.size = 100, .wrap = true});
+TEST_F(TextTest, JapaneseKeepsANumberWithItsCounterAndNoKanaAloneOnTheLastLine) {
+  // Room for about four letters a line. Chinese breaks as Unicode lets it.
+  const struct {
+    const char* language;
+    float width;
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ja", 500, "得点は120点。", {"得点は", "120点。"}},
+      {"ja", 450, "動画を1本見る", {"動画を", "1本見る"}},
+      {"ja", 450, "今日は1,000枚。", {"今日は", "1,000枚。"}},
+      {"ja", 450, "ありません。", {"ありま", "せん。"}},
+      {"ja", 450, "さあ行くぞ！", {"さあ行", "くぞ！"}},
+      // Each paragraph ends so; a line of one letter and its stop is the whole text.
+      {"ja", 450, "ありません。\nはい。", {"ありま", "せん。", "はい。"}},
+      {"ja", 300, "あ。", {"あ。"}},
+      {"zh", 500, "得点は120点。", {"得点は120", "点。"}},
+      {"zh", 450, "ありません。", {"ありませ", "ん。"}},
+  };
+  for (const auto& [language, width, text, lines] : cases) {
+    EXPECT_EQ(LinesOf(text, language, width), lines) << language << ' ' << text;
+  }
+}
+
+TEST_F(TextTest, TellsTheSizeItIsDrawnAtAgainstItsOwn) {
+  Text& text = AddText("one two three", {}, {.size = 100, .wrap = true});
   const float width = text.PreferredWidth();
-  const Rect whole{{}, {width, text.PreferredHeight()}};
-  EXPECT_THAT(text.DrawnLineTexts(whole), testing::ElementsAre("one two three"));
-  EXPECT_EQ(text.DrawnScale(whole), 1);
-
-  // Room for two words a line: the text wraps at its own size, in the order written.
-  const Rect narrow{{}, {width * 0.6f, whole.size.y * 3}};
-  EXPECT_THAT(text.DrawnLineTexts(narrow), testing::ElementsAre("one two", "three"));
-  EXPECT_EQ(text.DrawnScale(narrow), 1);
-
-  // Only one line's height: the text shrinks, and says by how much.
-  Text& line = AddText("one two three", {}, {.size = 100});
-  const Rect half{{}, {line.PreferredWidth() / 2, 200}};
-  EXPECT_NEAR(line.DrawnScale(half), 0.5f, 0.01f);
-  EXPECT_THAT(line.DrawnLineTexts(half), testing::ElementsAre("one two three"));
-  EXPECT_EQ(line.DrawnScale({}), 1);
+  const float line = text.PreferredHeight();
+  // Room for two lines: the text wraps at its own size.
+  EXPECT_EQ(text.DrawnScale({{}, {width * 0.6f, line * 3}}), 1);
+  // Room for one line of half its width: the text shrinks to half.
+  Text& unwrapped = AddText("one two three", {}, {.size = 100});
+  EXPECT_NEAR(unwrapped.DrawnScale({{}, {width / 2, line * 3}}), 0.5f, 0.01f);
+  EXPECT_EQ(unwrapped.DrawnScale({}), 1);
 }
 
 TEST_F(TextTest, ARectangleOfThePreferredSizeHoldsTheTextUnshrunk) {

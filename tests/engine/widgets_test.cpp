@@ -85,6 +85,28 @@ TEST_F(WidgetsTest, ATouchGoesToTheTopmostTakerAndUpToItsNearestHandler) {
   EXPECT_EQ(Input::HitTest(Centre(*m_canvas.Find("glass"))).Get(), m_canvas.Find("glass").Get());
 }
 
+// A trackpad's tap: the press and the release arrive in one frame's events.
+TEST_F(WidgetsTest, APressAndReleaseAtOnceAreATapWhosePressAFrameSees) {
+  // Notes the touches that a frame sees begin, as screens that stop something at a touch do.
+  struct Watcher : Component {
+    void Update() override {
+      if (Input::TouchJustBegan()) heard->push_back("began");
+    }
+    std::vector<std::string>* heard = nullptr;
+  };
+  Object& button = AddBox(m_canvas, "button", {}, {200, 200});
+  auto& tapper = button.Add<Tapper>();
+  m_canvas.Add<Watcher>().heard = &tapper.heard;
+  RunFrames();
+
+  Input::PostPress(Centre(button));
+  Input::PostRelease(Centre(button));
+  RunFrames();
+  EXPECT_THAT(tapper.heard, ElementsAre("began")) << "the press has a frame of its own";
+  RunFrames();
+  EXPECT_THAT(tapper.heard, ElementsAre("began", "click"));
+}
+
 TEST_F(WidgetsTest, ADragThatAnOuterObjectTakesCancelsTheClickWithin) {
   Object& list = AddBox(m_canvas, "list", {}, {600, 600});
   auto& dragger = list.Add<Recorder>();

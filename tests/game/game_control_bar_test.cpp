@@ -41,6 +41,14 @@ TEST_F(ControlBarTest, AutomaticHintsAfterTwentyIdleSecondsThenEveryTwelve) {
   EXPECT_TRUE(IdleHintShows());
 }
 
+// A trackpad's tap brings the press and the release in one frame.
+TEST_F(ControlBarTest, HintAnswersAPressAndReleaseAtOnce) {
+  LaunchToPage();
+  driver().TapAtOnce("buttonHint");
+  RunFrames(2);
+  EXPECT_TRUE(GameMgr::S()->playingTableUI->IsAnimating()) << "the hint plays";
+}
+
 TEST_F(ControlBarTest, WithAutomaticHintsOffNoTimerRuns) {
   PresetPref("Setting_autoHint", 0);
   LaunchToPage();

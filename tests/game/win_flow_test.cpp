@@ -208,6 +208,21 @@ TEST_F(WinFlowTest, TheChestCountsToSevenFoldAndOnlyThenOffersItsButtons) {
   EXPECT_EQ(ThePlayer().coins(), coins);
 }
 
+// The hint asks for the video: once it has paid, only Claim is left to do.
+TEST_F(WinFlowTest, OnceItsVideoHasPaidTheChestNoLongerAsksForIt) {
+  LaunchWithScreens();
+  ThePlayer().SetTotalWinCount(5);  // Placement 42 opens at level 6.
+  ResultRewardDialog::Show({});
+  TapWhenReady("ResultRewardDialog/buttonWatch", 8);
+  EXPECT_TRUE(Exists("ResultRewardDialog/textHint"));
+  WaitUntilOpen("Sandbox");
+  WaitUntilClosed("Sandbox", 8);
+  WaitUntil([&] { return IsTappable("ResultRewardDialog/buttonClaim"); }, 2);
+  for (const char* asks : {"textHint", "buttonWatch", "buttonClose"}) {
+    EXPECT_FALSE(Exists(std::string("ResultRewardDialog/") + asks)) << asks;
+  }
+}
+
 // Level 2 begins at 10 experience and level 3 at 30.
 TEST_F(WinFlowTest, TheBarCrossesOneLevelSmoothlyAndJumpsTwo) {
   LaunchWithScreens();

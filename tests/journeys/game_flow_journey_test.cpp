@@ -53,6 +53,33 @@ TEST_F(GameFlowJourney, FirstDealWonThroughTheDialogsToTheSecondDeal) {
   EXPECT_FALSE(GameMgr::S()->isResumedRound());
 }
 
+// The win's screens follow each other over the table: a screen opened from its bars in between
+// would be buried by the next of them.
+TEST_F(GameFlowJourney, TheTableButtonsWaitForTheResultsOfAWin) {
+  LaunchToTable();
+  const seeds::Moves moves = SolvePlaying();
+  for (const seeds::Move& move : moves) {
+    Play(move);
+    if (&move == &moves.back()) break;
+    WaitUntilSettled();
+    if (IsOpen("AutoCompleteNotification")) {
+      TapWhenReady("AutoCompleteNotification/buttonClose");
+      WaitUntilClosed("AutoCompleteNotification");
+    }
+  }
+  WaitUntilOpen("BestScoreDialog");
+  std::vector<std::string> tappable;
+  for (const drive::VisibleObject& object : driver().Tree()) {
+    if (object.tappable && object.path.starts_with("Canvas/GamePage/")) {
+      tappable.push_back(object.path);
+    }
+  }
+  EXPECT_THAT(tappable, testing::IsEmpty());
+  LeaveTheRewards();
+  WaitUntilOpen("ResultDialog");
+  EXPECT_FALSE(ObjectAt("GamePage").IgnoresTouches()) << "the results may open screens again";
+}
+
 // A win animation that was bought plays at the next win, and only then.
 TEST_F(GameFlowJourney, AnAcceptedAutoCompletionWinsTheDeal) {
   PresetPref("Theme_forcedWinAnimation", 1);

@@ -211,7 +211,7 @@ TEST_P(TapCheck, EveryButtonOfEveryScreenAnswersATap) {
         ADD_FAILURE() << way.label << ": " << button.path << " was out of reach in another copy";
         continue;
       }
-      if (taps::Differences(untouched.moment, tapped.moment, noise).empty()) {
+      if (taps::Differences(untouched.moment, tapped.moment, noise, button.face).empty()) {
         ADD_FAILURE() << way.label << ": a tap on " << button.path
                       << " changes nothing a player could notice";
       }

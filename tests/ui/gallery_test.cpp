@@ -3,8 +3,8 @@
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
 // English lacks, or when a control that a player must press is covered where a finger lands on it
 // or shows one picture twice; as a player meets it, also when a picture hides letters drawn
-// before it, a text shows in English where the language has its own, or a text is squeezed far
-// below its own size.
+// before it, a text shows in English where the language has its own, a text is squeezed far
+// below its own size, or a line breaks inside a Korean word.
 // The player has won once, so the banner shows over the table and
 // every dialog opened on it, as it does for most players. Each is shown in English on a tall, two
 // taller and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
@@ -200,8 +200,8 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     }
   }
 
-  // Letters that a picture drawn after them hides, English left where a translation exists, and
-  // texts squeezed to fit.
+  // Letters that a picture drawn after them hides, English left where a translation exists,
+  // Korean words split between lines, and texts squeezed to fit.
   void CheckTextsAsRead(const std::string& name) {
     for (const std::string& finding : text_checks::Findings(driver().Find(name).Get())) {
       ADD_FAILURE() << name << ": " << finding;

@@ -1,6 +1,7 @@
 #include "ui/kit/kit.h"
 
 #include "engine/text/localization.h"
+#include "engine/ui/input.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -36,6 +37,35 @@ TEST_F(KitTest, ChoicesShowExactlyTheOneThatIsOn) {
   EXPECT_THAT(lit(), ElementsAre(true, false));
   Tap(Named("answer1"));
   EXPECT_THAT(lit(), ElementsAre(false, true));
+}
+
+// A control on its way in takes touches once it shows, never at its still empty place, also on a
+// screen that stops the game's time.
+TEST_F(KitTest, AnEntranceTakesTouchesOnceTheControlShows) {
+  constexpr float kDelay = 0.5f;
+  Time::SetScale(0);
+  const std::pair<const char*, std::function<void(Object&)>> entrances[] = {
+      {"pop", [](Object& button) { kit::PopIn(button, kDelay); }},
+      {"fade", [](Object& button) { kit::FadeIn(button, kDelay); }},
+      {"grow", [](Object& button) { kit::GrowIn(button, kDelay, 0.3f); }},
+  };
+  for (const auto& [name, enter] : entrances) {
+    SCOPED_TRACE(name);
+    Object& button =
+        kit::Button(Named("Canvas"), name, {.size = {300, 120}, .label = "Yes"}).object();
+    enter(button);
+    RunFrames();
+    const auto reached = [&] {
+      const Ref<Object> hit = engine::Input::HitTest(button.ScreenRect().Center());
+      return hit && hit->IsWithin(button);
+    };
+    Wait(kDelay);
+    EXPECT_FALSE(reached()) << "just setting out";
+    Wait(0.5f);
+    EXPECT_TRUE(reached());
+    button.Destroy();
+  }
+  Time::SetScale(1);
 }
 
 TEST_F(KitTest, DialogsEaseInAndAnswerPressesWhileGameTimeStandsStill) {

@@ -59,6 +59,12 @@ std::vector<std::string> Added(std::vector<std::string> before, std::vector<std:
   return added;
 }
 
+bool IsOrWithin(std::string_view path, const std::vector<std::string>& roots) {
+  return std::ranges::any_of(roots, [path](const std::string& root) {
+    return path == root || (path.starts_with(root) && path.substr(root.size()).starts_with('/'));
+  });
+}
+
 bool IsWithin(const engine::Object& object, const engine::Object& root) {
   for (const engine::Object* at = &object; at; at = at->Parent()) {
     if (at == &root) return true;
@@ -86,7 +92,8 @@ std::string Describe(const engine::BridgeCall& call) {
 }
 
 std::vector<std::string> Differences(const Moment& untouched, const Moment& tapped,
-                                     const std::set<std::string>& noise) {
+                                     const std::set<std::string>& noise,
+                                     const std::vector<std::string>& face) {
   std::vector<std::string> found;
   const auto note = [&](std::string difference) {
     if (!noise.contains(difference)) found.push_back(std::move(difference));
@@ -99,21 +106,36 @@ std::vector<std::string> Differences(const Moment& untouched, const Moment& tapp
   }
   for (const std::string& sound : Added(untouched.sounds, tapped.sounds)) note("played " + sound);
   for (const std::string& call : Added(untouched.calls, tapped.calls)) note("called " + call);
-  for (const std::string& path : ChangedKeys(untouched.drawn, tapped.drawn)) note("drew " + path);
+  for (const std::string& path : ChangedKeys(untouched.drawn, tapped.drawn)) {
+    if (!IsOrWithin(path, face)) note("drew " + path);
+  }
   return found;
 }
 
 std::vector<Control> ButtonsWithin(const drive::Driver& game, std::string_view root) {
   const engine::Ref<engine::Object> screen = game.Find(root);
   if (!screen) return {};
+  std::vector<std::pair<std::string, engine::Ref<engine::Toggle>>> toggles;
   std::vector<Control> controls;
   for (const drive::VisibleObject& object : game.Tree()) {
-    if (!object.tappable) continue;
     const engine::Ref<engine::Object> found = game.Find(object.path);
+    if (const engine::Ref<engine::Toggle> toggle = found ? found->Get<engine::Toggle>() : nullptr) {
+      toggles.emplace_back(object.path, toggle);
+    }
+    if (!object.tappable) continue;
     const engine::Ref<engine::Button> button = found ? found->Get<engine::Button>() : nullptr;
     if (!button || !button->IsInteractable() || !IsWithin(*found, *screen)) continue;
     const engine::Ref<engine::Toggle> toggle = found->Get<engine::Toggle>();
     controls.push_back({object.path, toggle && toggle->Group() && toggle->IsOn()});
+  }
+  for (Control& control : controls) {
+    const auto own =
+        std::ranges::find(toggles, control.path, [](const auto& t) { return t.first; });
+    if (own == toggles.end()) continue;
+    for (const auto& [path, toggle] : toggles) {
+      const bool grouped = own->second->Group() && toggle->Group() == own->second->Group();
+      if (path == control.path || grouped) control.face.push_back(path);
+    }
   }
   return controls;
 }

@@ -29,13 +29,18 @@ Moment Take(const drive::Driver& game);
 std::string Describe(const engine::BridgeCall& call);
 
 // Each way in which `tapped` differs from `untouched`, as a sentence, such as "stored
-// Player_coins" or "drew HomeDialog/rtMainButton"; those named in `noise` are left out.
+// Player_coins" or "drew HomeDialog/rtMainButton"; those named in `noise` are left out, and so is
+// a redraw of `face` or of what lies within it.
 std::vector<std::string> Differences(const Moment& untouched, const Moment& tapped,
-                                     const std::set<std::string>& noise = {});
+                                     const std::set<std::string>& noise = {},
+                                     const std::vector<std::string>& face = {});
 
 struct Control {
   std::string path;
   bool chosen = false;  // A choice of a group that is on already, which a tap leaves on.
+  // What a tap redraws of the control itself, which is no answer on its own: a toggle flips its
+  // own look and those of its group, whatever it does beyond them.
+  std::vector<std::string> face;
 };
 
 // The buttons inside `root` that a tap would reach now and that take it.

@@ -39,4 +39,29 @@ TEST(TapDifferences, TellEachThingAPlayerNotices) {
   EXPECT_THAT(taps::Differences(kUntouched, kUntouched), IsEmpty());
 }
 
+// A toggle that flips its own look, or those of its group, and nothing else does nothing.
+TEST(TapDifferences, AToggleAnswersOnlyBeyondItsOwnLook) {
+  const std::vector<std::string> face = {"SettingDialog/goFontSize/large",
+                                         "SettingDialog/goFontSize/medium"};
+  taps::Moment untouched = kUntouched;
+  untouched.drawn["SettingDialog/goFontSize/large/check"] = "20,20 40x40";
+  untouched.drawn["SettingDialog/goFontSize/largeLabel"] = "80,20 200x40 Large";
+  const std::pair<std::function<void(taps::Moment&)>, std::vector<std::string>> cases[] = {
+      {[](auto& m) { m.drawn["SettingDialog/goFontSize/large/check"] = "20,20 0x0"; }, {}},
+      {[](auto& m) { m.drawn["SettingDialog/goFontSize/medium"] = "300,20 96x96"; }, {}},
+      {[](auto& m) { m.drawn["SettingDialog/goFontSize/largeLabel"] = "80,20 200x40 Big"; },
+       {"drew SettingDialog/goFontSize/largeLabel"}},
+      {[](auto& m) {
+         m.drawn["SettingDialog/goFontSize/large/check"] = "20,20 0x0";
+         m.stored["Settings_fontSize"] = "1";
+       },
+       {"stored Settings_fontSize"}},
+  };
+  for (const auto& [change, told] : cases) {
+    taps::Moment tapped = untouched;
+    change(tapped);
+    EXPECT_EQ(taps::Differences(untouched, tapped, {}, face), told);
+  }
+}
+
 }  // namespace

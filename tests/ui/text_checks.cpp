@@ -9,6 +9,7 @@
 #include "engine/render/sprite_data.h"
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -109,8 +110,8 @@ bool HidesAnyOf(const DrawItem& item, const engine::Image& image, const Rect& ar
 // Each drawn line of the text in screen pixels, as far as it is not clipped away.
 std::vector<Rect> LinesOnScreen(const DrawItem& item, const engine::Text& text) {
   std::vector<Rect> lines;
-  for (const Rect& line : text.DrawnLines(item.rect)) {
-    const Rect shown = item.toScreen.Bounds(line).Intersection(item.clip);
+  for (const engine::Text::DrawnLine& line : text.DrawnLines(item.rect)) {
+    const Rect shown = item.toScreen.Bounds(line.ink).Intersection(item.clip);
     if (!shown.Empty()) lines.push_back(shown);
   }
   return lines;
@@ -209,6 +210,26 @@ bool IsEnglishOnly(const std::string& shown, const Foreign& foreign) {
                              [&](const Pattern& pattern) { return Matches(shown, pattern); });
 }
 
+// The word, or the part of one, at each end of a text: up to its first space and from its last.
+std::u32string FirstWordOf(const std::u32string& line) {
+  return line.substr(0, std::ranges::find_if(line, engine::IsSpace) - line.begin());
+}
+std::u32string LastWordOf(const std::u32string& line) {
+  const auto space = std::ranges::find_if(line.rbegin(), line.rend(), engine::IsSpace);
+  return line.substr(line.rend() - space);
+}
+
+// The two halves of a Korean word that wrapping has split between the lines, if it has.
+std::optional<std::pair<std::string, std::string>> KoreanWordSplitBetween(
+    const engine::Text::DrawnLine& above, const engine::Text::DrawnLine& below) {
+  if (below.startsParagraph) return std::nullopt;
+  const std::u32string end = LastWordOf(engine::DecodeUtf8(above.text));
+  const std::u32string start = FirstWordOf(engine::DecodeUtf8(below.text));
+  if (end.empty() || start.empty()) return std::nullopt;
+  if (std::ranges::none_of(end + start, engine::IsHangul)) return std::nullopt;
+  return std::pair{engine::EncodeUtf8(end), engine::EncodeUtf8(start)};
+}
+
 }  // namespace
 
 std::vector<std::string> TextsUnderPictures(const Object& root) {
@@ -249,6 +270,25 @@ std::vector<std::string> EnglishTexts(const Object& root) {
   return findings;
 }
 
+std::vector<std::string> KoreanWordsBrokenAcrossLines(const Object& root) {
+  const drive::SceneView view;
+  const std::string& language = Localization::CurrentLanguage().code;
+  std::vector<std::string> findings;
+  for (const DrawItem& item : view.Items()) {
+    const engine::Text* text = ShownText(item, root);
+    if (!text || !drive::SceneView::IsVisible(item)) continue;
+    const std::vector<engine::Text::DrawnLine> lines = text->DrawnLines(item.rect);
+    for (size_t below = 1; below < lines.size(); ++below) {
+      if (const auto halves = KoreanWordSplitBetween(lines[below - 1], lines[below])) {
+        findings.push_back(fmt::format("{} in {} breaks a word between lines: \"{}\" | \"{}\"",
+                                       view.PathOf(*item.object), language, halves->first,
+                                       halves->second));
+      }
+    }
+  }
+  return findings;
+}
+
 std::vector<std::string> SqueezedTexts(const Object& root) {
   const drive::SceneView view;
   std::vector<std::string> findings;
@@ -269,6 +309,7 @@ std::vector<std::string> Findings(const Object* root) {
   if (!root) return {};
   std::vector<std::string> findings = TextsUnderPictures(*root);
   std::ranges::move(EnglishTexts(*root), std::back_inserter(findings));
+  std::ranges::move(KoreanWordsBrokenAcrossLines(*root), std::back_inserter(findings));
   std::ranges::move(SqueezedTexts(*root), std::back_inserter(findings));
   return findings;
 }

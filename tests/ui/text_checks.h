@@ -22,6 +22,10 @@ std::vector<std::string> EnglishTexts(const engine::Object& root);
 // text that its box cannot hold otherwise.
 std::vector<std::string> SqueezedTexts(const engine::Object& root);
 
+// Texts in `root` where a line that wrapping made ends inside a Korean word, which is written
+// whole: each names the language and the two halves of the word.
+std::vector<std::string> KoreanWordsBrokenAcrossLines(const engine::Object& root);
+
 // All of the above; none without a root.
 std::vector<std::string> Findings(const engine::Object* root);
 

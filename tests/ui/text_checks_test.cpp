@@ -131,4 +131,26 @@ TEST_F(TextChecksTest, FindTextsDrawnFarBelowTheirOwnSize) {
                                         "[0-9]+ % of its size in de")));
 }
 
+TEST_F(TextChecksTest, FindKoreanWordsThatWrappingBreaks) {
+  engine::Localization::SetLanguage("Korean");
+  Object& screen = Screen();
+  const auto add = [&](const char* name, Vec2 at, Vec2 size, const char* text) {
+    kit::Label(screen, name, {.at = at, .size = size, .text = text, .fontSize = 80, .wrap = true});
+  };
+  // Each word on a line of its own, broken at the space between them.
+  add("atSpaces", {0, 500}, {520, 260}, "대체합니다 붙습니다");
+  // Broken where the text itself breaks.
+  add("ownBreak", {0, 200}, {900, 260}, "대체합\n니다");
+  // Japanese and a word in Latin letters may break where a line is too narrow for them.
+  add("japanese", {-300, -200}, {110, 400}, "デイリーチャレンジ");
+  add("latin", {0, -200}, {110, 400}, "Benachrichtigungen");
+  // A word too long for its line even at the smallest size is broken rather than cut.
+  add("tooLong", {300, -200}, {110, 400}, "대체합니다");
+  RunFrames();
+  EXPECT_THAT(text_checks::KoreanWordsBrokenAcrossLines(screen),
+              ElementsAre(testing::MatchesRegex(
+                  "Canvas/overlay/tooLong in ko breaks a word between lines: \"[^ ]+\" \\| "
+                  "\"[^ ]+\"")));
+}
+
 }  // namespace

@@ -59,6 +59,14 @@ Vec2 Locate(std::string_view target, Use use) {
   throw DriverError(fmt::format("{} {}", target, view.WhyUnreachable(*found.back())));
 }
 
+// Each line as drawn, without the space at which it wraps.
+std::vector<std::string> LettersOfLines(const Text& text, const Rect& rect) {
+  std::vector<std::string> letters;
+  for (const Text::DrawnLine& line : text.DrawnLines(rect))
+    letters.push_back(engine::Trim(line.text));
+  return letters;
+}
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
@@ -112,6 +120,14 @@ void Driver::Tap(std::string_view target) {
   const Vec2 point = Locate(target, Use::Press);
   Input::PostPress(point);
   Step();
+  Input::PostRelease(point);
+  Step();
+}
+
+void Driver::TapAtOnce(std::string_view target) {
+  RequireRunning();
+  const Vec2 point = Locate(target, Use::Press);
+  Input::PostPress(point);
   Input::PostRelease(point);
   Step();
 }
@@ -182,7 +198,7 @@ std::vector<VisibleObject> Driver::Tree() const {
         {.path = view.PathOf(*item.object),
          .rect = {{rect.min.x, engine::Screen::Size().y - rect.Max().y}, rect.size},
          .text = shown ? std::optional(text->GetText()) : std::nullopt,
-         .lines = shown ? text->DrawnLineTexts(item.rect) : std::vector<std::string>{},
+         .lines = shown ? LettersOfLines(*text, item.rect) : std::vector<std::string>{},
          .scale = shown ? text->DrawnScale(item.rect) : 1,
          .tappable = view.ReachablePoint(*item.object).has_value()});
   }

@@ -66,6 +66,8 @@ class Driver {
   void RunFrames(int64_t count);
   void Wait(double seconds);
   void Tap(std::string_view target);
+  // Presses and releases in the same frame, as a trackpad's tap does.
+  void TapAtOnce(std::string_view target);
   // `to` need not take touches.
   void Drag(std::string_view from, std::string_view to);
   void Back();

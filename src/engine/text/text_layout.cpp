@@ -3,7 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "engine/core/per_run.h"
-#include "engine/core/strings.h"
+#include "engine/text/line_breaks.h"
 
 // Fontconfig keeps its tables through pointers stored as offsets, which the leak checker cannot
 // follow and so reports as lost.
@@ -79,41 +79,14 @@ float WidthOf(const PangoLayoutLine& line) {
   return FromPango(width);
 }
 
-// Japanese writes a foreign word in katakana, without spaces around it, and Pango may break a
-// line between any two of its letters; a wrapped text keeps such a word whole, as it does an
-// English one. Between ideographs a line may break anywhere.
-bool IsKatakana(gunichar letter) {
-  constexpr gunichar kProlongedSound = 0x30FC;  // "ー", common to both kana.
-  return letter == kProlongedSound || g_unichar_get_script(letter) == G_UNICODE_SCRIPT_KATAKANA;
-}
-
-void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
-  const char* const start = text.data();
-  const char* const end = start + text.size();
-  for (const char* at = start; at < end;) {
-    if (!IsKatakana(g_utf8_get_char(at))) {
-      at = g_utf8_next_char(at);
-      continue;
-    }
-    const char* word = at;
-    while (at < end && IsKatakana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
+// Where the language's readers keep letters together though Unicode would let a line break.
+void KeepWhole(const std::string& text, const std::string& language, PangoAttrList* attributes) {
+  for (const auto& [start, end] : StretchesKeptWhole(text, language)) {
     PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-    whole->start_index = static_cast<guint>(word - start);
-    whole->end_index = static_cast<guint>(at - start);
+    whole->start_index = static_cast<guint>(start);
+    whole->end_index = static_cast<guint>(end);
     pango_attr_list_insert(attributes, whole);
   }
-}
-
-// In the order written, which is the order read.
-std::string LettersOf(std::span<const TextLayout::Run> runs, const char* text) {
-  std::vector<const PangoItem*> items;
-  for (const TextLayout::Run& run : runs) {
-    if (!run.span->picture) items.push_back(run.glyphs->item);
-  }
-  std::ranges::sort(items, {}, &PangoItem::offset);
-  std::string letters;
-  for (const PangoItem* item : items) letters.append(text + item->offset, item->length);
-  return Trim(letters);
 }
 
 Rect InkOf(const TextLayout::Run& run) {
@@ -170,7 +143,7 @@ void TextLayout::Shape(const TextStyle& style, const std::string& language, Wrap
     text += span.text;
   }
 
-  if (wrap.width > 0 && !wrap.insideWords) KeepWordsWhole(text, attributes);
+  if (wrap.width > 0 && !wrap.insideWords) KeepWhole(text, language, attributes);
   m_layout.reset(pango_layout_new(s_fonts->Context()));
   pango_layout_set_text(m_layout.get(), text.data(), static_cast<int>(text.size()));
   pango_layout_set_attributes(m_layout.get(), attributes);
@@ -209,9 +182,9 @@ void TextLayout::PlaceLine(const PangoLayoutLine& line, float left, float emptyS
     lineInk = Union(lineInk, InkOf(run));
   }
   if (lineInk.Empty()) return;
-  m_lineInks.push_back(lineInk);
-  m_lineTexts.push_back(
-      LettersOf(std::span(m_runs).subspan(first), pango_layout_get_text(m_layout.get())));
+  const char* const text = pango_layout_get_text(m_layout.get()) + line.start_index;
+  m_lines.push_back(
+      {lineInk, {text, static_cast<size_t>(line.length)}, line.is_paragraph_start != 0});
   m_ink = Union(m_ink, lineInk);
 }
 

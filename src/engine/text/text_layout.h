@@ -29,16 +29,23 @@ class TextLayout {
     bool insideWords = false;
   };
 
+  // A line that has ink.
+  struct Line {
+    Rect ink;
+    std::string text;  // Without the markup; a picture is one placeholder letter.
+    // The first line, or one after a line break in the text itself rather than one that wrapping
+    // made.
+    bool startsParagraph = false;
+  };
+
   // `language` is the code that picks the fonts.
   TextLayout(std::string_view text, const TextStyle& style, const std::string& language, Wrap wrap);
 
   Vec2 Size() const { return m_size; }
   float FirstBaseline() const { return m_firstBaseline; }
   const Rect& Ink() const { return m_ink; }
-  // The ink of each line that has any, top line first.
-  const std::vector<Rect>& LineInks() const { return m_lineInks; }
-  // The letters of the same lines, without inline pictures or the spaces at their ends.
-  const std::vector<std::string>& LineTexts() const { return m_lineTexts; }
+  // Top line first.
+  const std::vector<Line>& Lines() const { return m_lines; }
   const std::vector<Run>& Runs() const { return m_runs; }
   bool HasMissingGlyphs() const;
 
@@ -54,8 +61,7 @@ class TextLayout {
   Vec2 m_size;
   float m_firstBaseline = 0;
   Rect m_ink;
-  std::vector<Rect> m_lineInks;
-  std::vector<std::string> m_lineTexts;
+  std::vector<Line> m_lines;
 };
 
 // 0 at the left, 1 at the right.

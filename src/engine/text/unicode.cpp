@@ -36,5 +36,8 @@ bool IsDigit(char32_t codePoint) { return g_unichar_isdigit(codePoint); }
 bool IsSpace(char32_t codePoint) { return g_unichar_isspace(codePoint); }
 bool IsControl(char32_t codePoint) { return g_unichar_iscntrl(codePoint); }
 bool IsPrivateUse(char32_t codePoint) { return g_unichar_type(codePoint) == G_UNICODE_PRIVATE_USE; }
+bool IsHangul(char32_t codePoint) {
+  return g_unichar_get_script(codePoint) == G_UNICODE_SCRIPT_HANGUL;
+}
 
 }  // namespace engine

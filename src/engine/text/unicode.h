@@ -15,6 +15,8 @@ bool IsDigit(char32_t codePoint);
 bool IsSpace(char32_t codePoint);
 bool IsControl(char32_t codePoint);
 bool IsPrivateUse(char32_t codePoint);
+// By Unicode's scripts.
+bool IsHangul(char32_t codePoint);
 
 // Whether UTF-16 needs a surrogate pair for it, as for most emoji.
 constexpr bool NeedsSurrogatePair(char32_t codePoint) { return codePoint > 0xffff; }

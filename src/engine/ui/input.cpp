@@ -170,6 +170,10 @@ void Back() {
   s_input->backJustPressed = !kept;
 }
 
+bool EndsTheFrame(Kind kind) {
+  return kind == Kind::Press || kind == Kind::Release || kind == Kind::Back;
+}
+
 void Post(Kind kind, Action deliver) { s_input->queue.push_back({kind, std::move(deliver)}); }
 
 void PostToField(std::function<void(InputField&)> edit) {
@@ -240,8 +244,10 @@ void Dispatch() {
     const Posted posted = std::move(input.queue.front());
     input.queue.pop_front();
     CatchAndLog(posted.deliver);
-    // What a click or the back key has opened must start before it meets the next one.
-    if (posted.kind == Kind::Release || posted.kind == Kind::Back) return;
+    // What a click or the back key has opened must start before it meets the next one. And a
+    // frame sees each press before its release, also when both came at once (a trackpad's tap),
+    // so that what looks for a touch that has just begun does not take the tap for a second one.
+    if (EndsTheFrame(posted.kind)) return;
   }
 }
 

@@ -173,19 +173,15 @@ Text::Placed Text::PlaceIn(const Rect& rect) const {
 }
 
 // The layout's y points down from its origin, the object's up.
-std::vector<Rect> Text::DrawnLines(const Rect& rect) const {
+std::vector<Text::DrawnLine> Text::DrawnLines(const Rect& rect) const {
   if (m_text.empty()) return {};
   const auto& [fit, origin] = PlaceIn(rect);
-  std::vector<Rect> lines;
-  for (const Rect& ink : fit.layout->LineInks()) {
-    lines.push_back({origin + Vec2{ink.min.x, -ink.Max().y} * fit.shrink, ink.size * fit.shrink});
+  std::vector<DrawnLine> lines;
+  for (const auto& [ink, text, startsParagraph] : fit.layout->Lines()) {
+    const Rect drawn{origin + Vec2{ink.min.x, -ink.Max().y} * fit.shrink, ink.size * fit.shrink};
+    lines.push_back({drawn, text, startsParagraph});
   }
   return lines;
-}
-
-std::vector<std::string> Text::DrawnLineTexts(const Rect& rect) const {
-  if (m_text.empty()) return {};
-  return Cached().FittedTo(rect.size).layout->LineTexts();
 }
 
 float Text::DrawnScale(const Rect& rect) const {

@@ -58,11 +58,16 @@ class Text : public Graphic {
   // any of its characters.
   bool IsCut() const;
   bool HasMissingGlyphs() const;
-  // For tests: the ink of each line as painted in `rect`, in the same space, top line first.
-  std::vector<Rect> DrawnLines(const Rect& rect) const;
-  // For tests: the letters of those lines, and the size they are drawn at against the style's
-  // own (1 unless the text shrinks to fit `rect`).
-  std::vector<std::string> DrawnLineTexts(const Rect& rect) const;
+  // For tests: each line that has ink as painted in `rect`, its ink in the same space, top line
+  // first.
+  struct DrawnLine {
+    Rect ink;
+    std::string text;              // Without the markup; a picture is one placeholder letter.
+    bool startsParagraph = false;  // Not a line that wrapping made.
+  };
+  std::vector<DrawnLine> DrawnLines(const Rect& rect) const;
+  // For tests: the size the text is drawn at in `rect` against the style's own, below 1 where it
+  // shrinks to fit.
   float DrawnScale(const Rect& rect) const;
 
   void Paint(Painter& painter, const Rect& rect) override;

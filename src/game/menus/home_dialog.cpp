@@ -5,6 +5,7 @@
 #include "game/top_bar.h"
 #include "game/win/win_offers.h"
 #include "profile/player.h"
+#include "ui/kit/motion.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -95,7 +96,7 @@ void HomeDialog::PopInTiles() {
   for (const Ref<Object>& tile : m_goAnimations) {
     if (!tile->IsActiveInHierarchy()) continue;
     delay += kPopStagger;
-    tween::Scale(*tile, 1, kPopSeconds).SetDelay(delay).SetEase(Ease::OutBack).SetRealTime();
+    kit::GrowIn(*tile, delay, kPopSeconds);
   }
 }
 

@@ -78,6 +78,8 @@ void ResultRewardDialog::OnVideoResult(bool result, AdType) {
   m_bWatchVideoSuccess = true;
   m_buttonWatch->object().SetActive(false);
   m_buttonClose->object().SetActive(false);
+  // It asks for the video, which has paid.
+  m_textHint->object().SetActive(false);
   m_buttonClaim->object().SetActive(true);
   m_buttonRemoveAds->object().SetActive(win_offers::MayOfferRemoveAds());
 

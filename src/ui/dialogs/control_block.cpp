@@ -1,5 +1,6 @@
 #include "ui/dialogs/control_block.h"
 
+#include "ui/dialog_backdrop.h"
 #include "ui/kit/boxes.h"
 #include "ui/ui_mgr.h"
 
@@ -28,5 +29,7 @@ Object& BuildControlBlock(Object& parent) {
   Object& root = kit::Fill(parent, "block");
   root.Add<Button>();
   root.Add<ControlBlock>();
+  // It only guards a flow, and what shows beneath it stays as it is.
+  root.Add<ShowsDialogsBeneath>();
   return root;
 }
