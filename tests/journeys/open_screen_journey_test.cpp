@@ -3,7 +3,10 @@
 #include <chrono>
 #include <map>
 
+#include "features/daily_sign/daily_sign_dialog.h"
 #include "features/feature_journey.h"
+#include "game/win/result_dialog.h"
+#include "game/win/result_reward_dialog.h"
 #include "store/offers/offers.h"
 #include "store/shop/coin_shop_dialog.h"
 #include "ui/ui_mgr.h"
@@ -22,12 +25,12 @@ constexpr int kFlipCardsADay = 3;
 class OpenScreenJourney;
 using Step = void (*)(OpenScreenJourney&);
 
-// A screen as a player opens it, and its root in the tree.
+// A screen as a player opens it, its root in the tree, and how it is opened afresh.
 struct Screen {
   const char* name;
   const char* root;
   Step open;
-  Step close;
+  Step reopen;
 };
 
 // Something that changes what a screen should show: `prepare` runs before the launch, `lead`
@@ -53,7 +56,9 @@ class OpenScreenJourney : public FeatureJourney, public testing::WithParamInterf
   // For the steps of the table of cases.
   using FeatureJourney::AwayAndBack, FeatureJourney::IsOpen, FeatureJourney::m_options,
       FeatureJourney::PresetPref, FeatureJourney::TapWhenReady, FeatureJourney::Wait,
-      FeatureJourney::WaitUntilOpen, FeatureJourney::WaitUntilTable;
+      FeatureJourney::WaitUntilOpen, FeatureJourney::WaitUntilTable, FeatureJourney::WinDeal,
+      FeatureJourney::LeaveTheRewards, FeatureJourney::TapWhenInteractable,
+      FeatureJourney::WaitUntilClosed, FeatureJourney::LeaveTheWin;
 
   // Past the opening level of every offer, and signed in today, so that the launch shows
   // nothing over the table.
@@ -86,6 +91,7 @@ class OpenScreenJourney : public FeatureJourney, public testing::WithParamInterf
 
   // An interstitial that the return from the background brought.
   void SitThroughAnAd() {
+    Wait(1);
     if (!IsOpen("Sandbox")) return;
     Tap("540,960");
     WaitUntilClosed("Sandbox");
@@ -134,6 +140,21 @@ class OpenScreenJourney : public FeatureJourney, public testing::WithParamInterf
     CloseIfOpen("CoinShopDialogNoIAP");
   }
 
+  // The new day's bonus, collected through the tile's way in, over whatever is open.
+  void SignIn() {
+    ButtonDailySign::Open();
+    WaitUntilOpen("DailySignDialog");
+    WaitUntil(
+        [&] {
+          for (const char* button : {"doneButtonNew", "doneButton", "buttonClose"}) {
+            const std::string path = fmt::format("DailySignDialog/{}", button);
+            if (IsOpen("DailySignDialog") && IsTappable(path)) Tap(path);
+          }
+          return !IsOpen("DailySignDialog");
+        },
+        kCeremonySeconds);
+  }
+
   // The day's flip-card games played through the menu, and the menu closed.
   void PlayAFlipCardGame() {
     TapWhenReady("buttonPlay");
@@ -157,19 +178,25 @@ std::string Describe(const drive::VisibleObject& object) {
                      object.tappable ? " tappable" : "");
 }
 
-// Differences that are meant. The deal's clock runs on between the two looks. The offers' faces
-// sway and swell in attention animations that each started when its offer came, so within a
-// face only what shows, its texts and its reach are compared, not where it has swung to.
+// Differences that are meant. The deal's clock runs on between the two looks. Some faces move
+// in loops that each began when its screen or offer came, so within them only what shows, its
+// texts and its reach are compared, not where the loop has taken them: the offers' attention
+// animations, the pulse of a video button, the bob of the crown and the chest, the turning rays.
 constexpr std::string_view kClock = "pill/Time/textTime";
-constexpr std::string_view kSwaying[] = {"ButtonFlipCard/buttonContent/",
+constexpr std::string_view kLooping[] = {"ButtonFlipCard/buttonContent/",
                                          "ButtonSpin/buttonContent/",
-                                         "ButtonWatchVideo/buttonContent/"};
+                                         "ButtonWatchVideo/buttonContent/",
+                                         "buttonFree/face",
+                                         "buttonWatch/face",
+                                         "body/crown",
+                                         "resultChest/box",
+                                         "shine/rays"};
 
 bool Matches(const std::string& path, drive::VisibleObject open, drive::VisibleObject fresh) {
   if (path.ends_with(kClock)) open.text = fresh.text;
-  const bool sways = std::ranges::any_of(
-      kSwaying, [&](std::string_view face) { return path.find(face) != std::string::npos; });
-  if (sways) open.rect = fresh.rect;
+  const bool loops = std::ranges::any_of(
+      kLooping, [&](std::string_view face) { return path.find(face) != std::string::npos; });
+  if (loops) open.rect = fresh.rect;
   return Describe(open) == Describe(fresh);
 }
 
@@ -199,7 +226,10 @@ void OpenMenu(OpenScreenJourney& game) {
   game.TapWhenReady("buttonPlay");
   game.WaitUntilOpen("HomeDialog");
 }
-void CloseMenu(OpenScreenJourney& game) { game.CloseIfOpen("HomeDialog"); }
+void ReopenMenu(OpenScreenJourney& game) {
+  game.CloseIfOpen("HomeDialog");
+  OpenMenu(game);
+}
 
 void OpenCoinShop(OpenScreenJourney& game) {
   OpenMenu(game);
@@ -207,22 +237,29 @@ void OpenCoinShop(OpenScreenJourney& game) {
   game.TapWhenReady("HomeDialog/buttonCoinShop");
   game.WaitUntilOpen("CoinShopDialog");
 }
-void CloseCoinShop(OpenScreenJourney& game) {
+void ReopenCoinShop(OpenScreenJourney& game) {
   game.CloseIfOpen("CoinShopDialog");
   game.CloseIfOpen("CoinShopDialogNoIAP");
+  OpenCoinShop(game);
 }
 
 void OpenBag(OpenScreenJourney& game) {
   game.TapWhenReady("buttonTheme");
   game.WaitUntilOpen("InGameBagDialog");
 }
-void CloseBag(OpenScreenJourney& game) { game.CloseIfOpen("InGameBagDialog"); }
+void ReopenBag(OpenScreenJourney& game) {
+  game.CloseIfOpen("InGameBagDialog");
+  OpenBag(game);
+}
 
 void OpenSettings(OpenScreenJourney& game) {
   game.TapWhenReady("buttonSetting");
   game.WaitUntilOpen("SettingDialog");
 }
-void CloseSettings(OpenScreenJourney& game) { game.CloseIfOpen("SettingDialog"); }
+void ReopenSettings(OpenScreenJourney& game) {
+  game.CloseIfOpen("SettingDialog");
+  OpenSettings(game);
+}
 
 // The table is always open; it is built afresh as a restart builds it. Entered on a new day, it
 // greets the day with the sign-in, which the player takes before looking: a difference meant.
@@ -232,11 +269,41 @@ void RebuildTable(OpenScreenJourney& game) {
   game.WaitUntilTable();
 }
 
-const Screen kMenu{"menu", "HomeDialog", OpenMenu, CloseMenu};
-const Screen kCoinShop{"coin_shop", "CoinShopDialog", OpenCoinShop, CloseCoinShop};
-const Screen kBag{"bag", "InGameBagDialog", OpenBag, CloseBag};
-const Screen kSettings{"settings", "SettingDialog", OpenSettings, CloseSettings};
+// The results of a win, and the chest after them. Opened afresh for the same win, as the win
+// flow opens them.
+void OpenResult(OpenScreenJourney& game) {
+  game.WinDeal();
+  game.LeaveTheRewards();
+  game.WaitUntilOpen("ResultDialog");
+  game.Wait(2);
+  game.SitThroughAnAd();
+}
+void ReopenResult(OpenScreenJourney& game) {
+  UIMgr::S().CloseUIDialog(UIDialogName::ResultDialog);
+  game.WaitUntilClosed("ResultDialog");
+  ResultDialog::Show({});
+  game.WaitUntilOpen("ResultDialog");
+}
+
+void OpenChest(OpenScreenJourney& game) {
+  OpenResult(game);
+  game.TapWhenInteractable("ResultDialog/buttonDone");
+  game.WaitUntilOpen("ResultRewardDialog");
+}
+void ReopenChest(OpenScreenJourney& game) {
+  UIMgr::S().CloseUIDialog(UIDialogName::ResultRewardDialog);
+  game.WaitUntilClosed("ResultRewardDialog");
+  ResultRewardDialog::Show({});
+  game.WaitUntilOpen("ResultRewardDialog");
+}
+
+const Screen kMenu{"menu", "HomeDialog", OpenMenu, ReopenMenu};
+const Screen kCoinShop{"coin_shop", "CoinShopDialog", OpenCoinShop, ReopenCoinShop};
+const Screen kBag{"bag", "InGameBagDialog", OpenBag, ReopenBag};
+const Screen kSettings{"settings", "SettingDialog", OpenSettings, ReopenSettings};
 const Screen kTable{"table", "GamePage", LookAtTable, RebuildTable};
+const Screen kResult{"result", "ResultDialog", OpenResult, ReopenResult};
+const Screen kChest{"chest", "ResultRewardDialog", OpenChest, ReopenChest};
 
 // The changes.
 
@@ -259,6 +326,18 @@ void AwayPastMidnight(OpenScreenJourney& game) {
 void PlayAFlipCardGame(OpenScreenJourney& game) { game.PlayAFlipCardGame(); }
 void WaitOutTheCoolDown(OpenScreenJourney& game) { game.Wait(kFlipCardCoolDown + 5); }
 
+void SignInAfterMidnight(OpenScreenJourney& game) {
+  PlayPastMidnight(game);
+  game.SignIn();
+}
+
+// One win short of the level at which the flip cards open; the change wins a deal.
+void OneWinShort(OpenScreenJourney& game) { game.PresetPref("Player_totalWinCount", 4); }
+void WinADeal(OpenScreenJourney& game) {
+  game.WinDeal();
+  game.LeaveTheWin();
+}
+
 void BuyTheNoAdsBundle(OpenScreenJourney& game) {
   game.BuyTheNoAdsBundle(game.IsOpen("HomeDialog") ? "HomeDialog/buttonSale" : "");
 }
@@ -268,6 +347,8 @@ const Change kNoAdsBundle{"no_ads_bundle", Nothing, Nothing, BuyTheNoAdsBundle};
 const Change kCoinPack{"coin_pack", Nothing, Nothing, BuyACoinPack};
 const Change kMidnightInPlay{"midnight_in_play", BeforeMidnight, Nothing, PlayPastMidnight};
 const Change kMidnightAway{"midnight_away", BeforeMidnight, Nothing, AwayPastMidnight};
+const Change kSignIn{"sign_in", BeforeMidnight, Nothing, SignInAfterMidnight};
+const Change kLevelReached{"level_reached", OneWinShort, Nothing, WinADeal};
 const Change kCoolDownEnds{"cool_down_ends", Nothing, PlayAFlipCardGame, WaitOutTheCoolDown};
 
 TEST_P(OpenScreenJourney, ShowsWhatAFreshScreenShows) {
@@ -278,13 +359,11 @@ TEST_P(OpenScreenJourney, ShowsWhatAFreshScreenShows) {
   screen.open(*this);
   Settle();
   change.make(*this);
-  ASSERT_TRUE(screen.root == std::string_view("GamePage") || IsOpen(screen.root))
-      << "the change closed the screen";
+  ASSERT_TRUE(screen.open == LookAtTable || IsOpen(screen.root)) << "the change closed the screen";
   Settle();
   Shot(fmt::format("open_screen/{}_{}_open", screen.name, change.name));
   const Tree open = TreeOf(screen.root);
-  screen.close(*this);
-  screen.open(*this);
+  screen.reopen(*this);
   Settle();
   Shot(fmt::format("open_screen/{}_{}_fresh", screen.name, change.name));
   EXPECT_THAT(Differences(open, TreeOf(screen.root)), testing::IsEmpty());
@@ -296,6 +375,8 @@ const Case kCases[] = {
     {kCoinShop, kNoAdsBundle}, {kBag, kNoAdsBundle},     {kBag, kCoinPack},
     {kSettings, kNoAdsBundle}, {kTable, kNoAdsBundle},   {kTable, kCoinPack},
     {kTable, kMidnightInPlay}, {kTable, kMidnightAway},  {kTable, kCoolDownEnds},
+    {kResult, kNoAdsBundle},   {kChest, kNoAdsBundle},   {kMenu, kSignIn},
+    {kTable, kSignIn},         {kTable, kLevelReached},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, OpenScreenJourney, testing::ValuesIn(kCases),
