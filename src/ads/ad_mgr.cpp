@@ -59,7 +59,7 @@ bool ADMgr::ShowInterstitialAD(AdId id, float loadingDuration) {
   switch (GetInterstitialADType(id)) {
     case AdType::Interstitial:
       StartInterstitial(id, token, loadingDuration);
-      StampCoolDown(id);
+      StampCoolDown(id, AdType::Interstitial);
       break;
     case AdType::CrossPromotion:
       if (!ShowCrossPromotion(AdId::CrossPromotion, loadingDuration)) return false;
@@ -99,7 +99,7 @@ bool ADMgr::ShowCrossPromotion(AdId id, float loadingDuration) {
   };
   Korva::Timer::S()->Post2Really(this, request, loadingDuration);
   OpenOverlay(loadingDuration);
-  StampCoolDown(id);
+  StampCoolDown(id, AdType::CrossPromotion);
   return true;
 }
 
@@ -118,7 +118,7 @@ bool ADMgr::ShowVideoAD(AdId id, bool showNoAdAlert) {
       ReportNoFill(token, ZVSta::AdType::Rewardedvideo, kVideoPlacement);
     return false;
   }
-  StampCoolDown(id);
+  StampCoolDown(id, AdType::RewardedVideo);
   m_videoNoFills.Clear();
   return true;
 }
@@ -146,7 +146,20 @@ void ADMgr::ReportNoFill(const std::string& token, ZVSta::AdType kind, const cha
   ZVAd::EnablePlacementSubs(placement);
 }
 
-void ADMgr::StampCoolDown(AdId id) { m_coolDowns.Stamp(adConfig.GetAdCoolDownPolicy(id)); }
+// What a cool-down holds back is on offer again the moment it ends, as a fill would make it, so
+// the screens that offer it hear of it then.
+void ADMgr::StampCoolDown(AdId id, AdType kind) {
+  const AdCoolDownPolicy policy = adConfig.GetAdCoolDownPolicy(id);
+  m_coolDowns.Stamp(policy);
+  const int seconds = m_coolDowns.SecondsLeft(policy);
+  if (seconds <= 0) return;
+  Korva::Timer& timer = *Korva::Timer::S();
+  if (const auto running = m_coolDownEnds.find(policy.cdName); running != m_coolDownEnds.end()) {
+    timer.Cancel(running->second);
+  }
+  m_coolDownEnds[policy.cdName] = timer.Post2Really(
+      this, [this, kind] { NotifyFillChanged(kind); }, static_cast<float>(seconds));
+}
 
 void ADMgr::OnVideoDismiss(bool result) {
   Messenger::eventRewardedVideoResult.Remove(this, &ADMgr::OnVideoDismiss);

@@ -104,7 +104,7 @@ class ADMgr : public Korva::TSingleton<ADMgr> {
 
   std::string TokenOf(AdId id) const;
   void ReportNoFill(const std::string& token, ZVSta::AdType kind, const char* placement);
-  void StampCoolDown(AdId id);
+  void StampCoolDown(AdId id, AdType kind);
   void StartInterstitial(AdId id, const std::string& token, float loadingDuration);
   void StartVideo(const std::string& token);
   void StopAwaitingVideo();
@@ -128,6 +128,7 @@ class ADMgr : public Korva::TSingleton<ADMgr> {
   AdType m_currentBBannerType = AdType::None;  // No placement selects either kind yet.
   int m_bbannerPausingCount = 0;
   AdCoolDowns m_coolDowns;
+  std::map<std::string, int> m_coolDownEnds;  // The timer of each running cool-down's end.
   AdNoFillMemory m_videoNoFills;
   AdNoFillMemory m_interNoFills;
   std::vector<RewardVideoListenerGroup> m_allRewardVideoListeners;

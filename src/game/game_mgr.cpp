@@ -45,6 +45,9 @@ constexpr char kIsRandom[] = "IsRandom";
 constexpr char kExplicitDifficulty[] = "ExplicitDifficulty";
 constexpr char kImplicitDifficulty[] = "ImplicitDifficulty";
 constexpr char kRoundInfo[] = "RoundInfo";
+// The name the control bar shows, kept with the deal so that a resumed or restored deal is named
+// as it was dealt.
+constexpr char kGameNameKey[] = "game_name";
 
 Player& player() { return DataMgr::S().player(); }
 
@@ -177,10 +180,8 @@ Round* GameMgr::StartChallengeGame() {
   const CardGame::BuiltinRound challenge = CardGame::DataMgr::S().GetSpiderChallangeRound(
       static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
       static_cast<int>(static_cast<unsigned>(date.day())));
-  Round& round =
-      StartGame(&challenge.datas(), GameMode::OneSuit, "challenge", challenge.randomSeed);
   m_gameID = "challenge";
-  return &round;
+  return &StartGame(&challenge.datas(), GameMode::OneSuit, "challenge", challenge.randomSeed);
 }
 
 Round* GameMgr::RestartRandomGame() { return Restart(true); }
@@ -203,6 +204,7 @@ Round* GameMgr::Restart(bool copyExtraInfo) {
   const std::string implicitDifficulty = Extra(*source, kImplicitDifficulty);
   const std::string roundInfo = Extra(*source, kRoundInfo);
   const std::string fileName = Extra(*source, kGameModeKey);
+  if (const std::string name = Extra(*source, kGameNameKey); !name.empty()) m_gameID = name;
   int gameId = 0;
   try {
     gameId = std::stoi(Extra(*source, kGameIdKey));
@@ -235,6 +237,7 @@ Round* GameMgr::ResumeGame() {
     m_isResumedRound = false;
     return nullptr;
   }
+  m_gameID = Extra(*round, kGameNameKey);
   Play(std::move(round));
   TasksMgr::S().OnGameResume();
   return m_currentRound.get();
@@ -269,6 +272,7 @@ Round& GameMgr::StartGame(const CardGame::Deal* datas, GameMode mode, const std:
   started.SetUserExtraInfo(kGameModeKey, event.game_mode);
   started.SetUserExtraInfo(kGameIdKey, event.game_id);
   started.SetUserExtraInfo(kGameTypeKey, event.game_type);
+  started.SetUserExtraInfo(kGameNameKey, m_gameID);
   return started;
 }
 

@@ -84,6 +84,7 @@ void DataMgr::CheckNewDay() {
     taData().OnNewDay();
   }
   preDay.Set(today);
+  if (lastSeen != 0) eventNewDay();
 }
 
 void DataMgr::CheckUpgrade() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "framework/defines/common_data_mgr.h"
 #include "framework/singleton/singleton.h"
 
@@ -47,6 +48,8 @@ class DataMgr : public Korva::TSingleton<DataMgr>, public CommonDataMgrDelegate 
 
   void CheckNewDay();
   void CheckUpgrade();
+  // Once every record has turned the day: in play at midnight, or on coming back after it.
+  engine::Event<> eventNewDay;
   // The stored data version, when it is older than this build's.
   std::optional<std::string> GetIsUpgradeFromVersion();
 

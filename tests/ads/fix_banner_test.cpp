@@ -88,6 +88,16 @@ TEST_F(FixBannerTest, ABoughtBundleWithoutAdsPutsItBackAndCoinsDoNot) {
   EXPECT_NEAR(m_placed->AnchoredPosition().y, before.y, 0.01f);
 }
 
+// A sheet that grew and moved after the fix, as the home menu's does, keeps its own moves when
+// the banner's room goes.
+TEST_F(FixBannerTest, PuttingItBackTakesOnlyTheBannersRoom) {
+  const Place before = Placed(false, Position::Bottom);
+  constexpr float kMovedSince = 57;
+  m_placed->SetAnchoredPosition(m_placed->AnchoredPosition() + Vec2{0, kMovedSince});
+  IAPMgr::S().eventPurchaseSuccessed(IAPNoADBundle{});
+  EXPECT_NEAR(m_placed->AnchoredPosition().y, before.y + kMovedSince, 0.01f);
+}
+
 TEST_F(FixBannerTest, LeavesEverythingWhereItIsOnceTheAdsAreBoughtOff) {
   m_host->answers["isIAPNoAD"] = true;
   Placed(false, Position::Bottom);

@@ -48,6 +48,11 @@ class FlipCardJourney : public FeatureJourney {
     TapWhenReady("FlipCardDialog/claimButton");
     WaitUntilClosed("FlipCardDialog");
   }
+  void CloseMenuIfOpen() {
+    if (!IsOpen("HomeDialog")) return;
+    TapWhenReady("HomeDialog/buttonClose");
+    WaitUntilClosed("HomeDialog");
+  }
   Cards& cards() { return *ObjectAt("FlipCardDialog").Get<Cards>(); }
 };
 
@@ -184,6 +189,48 @@ TEST_F(FlipCardJourney, TheDaysLastGameThroughTheMenuEndsTheTablesOfferToo) {
     Quit();
   }
 }
+
+// The table's button, folded with the day's games used up or while the interstitials cool
+// down, comes back the moment that ends, with the game open or on coming back to it.
+struct FoldedButton {
+  const char* name;
+  std::chrono::hours hour;
+  int playedToday;
+  double away;  // Or else waits that long in play.
+  double wait;
+};
+
+class FlipCardFoldJourney : public FlipCardJourney,
+                            public testing::WithParamInterface<FoldedButton> {};
+
+TEST_P(FlipCardFoldJourney, TheTablesButtonComesBackWhenTheFoldEnds) {
+  const FoldedButton& c = GetParam();
+  m_options.now =
+      std::chrono::sys_days{std::chrono::March / 7 / 2026} + c.hour + std::chrono::minutes(58);
+  PresetPref("AdInfo_todayFlipCardCount", c.playedToday);
+  LaunchToTable();
+  if (c.playedToday == 0) {
+    OpenFlipCards();
+    PickAndClaim();
+    CloseMenuIfOpen();
+  }
+  Wait(1);
+  ASSERT_FALSE(IsTappable(kTableButton));
+  if (c.away > 0) AwayAndBack(c.away);
+  Wait(c.wait);
+  if (IsOpen("Sandbox")) Tap("540,960");  // An interstitial that the return brought.
+  Wait(1);
+  EXPECT_TRUE(IsTappable(kTableButton));
+}
+
+// A game played through the menu starts the cool-down of every flip-card interstitial.
+INSTANTIATE_TEST_SUITE_P(
+    Folds, FlipCardFoldJourney,
+    testing::Values(FoldedButton{"midnight_in_play", std::chrono::hours(23), 3, 0, 150},
+                    FoldedButton{"midnight_away", std::chrono::hours(23), 3, 150, 2},
+                    FoldedButton{"cool_down_end", std::chrono::hours(10), 0, 0,
+                                 kInterstitialCoolDown + 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A button still showing when the day's games have gone another way folds at a tap and opens
 // nothing.

@@ -295,9 +295,9 @@ TEST_F(MenusTest, TheMenuLetsAPlayerIntoTheFlipCardsOnlyByTheirButtonsRules) {
   }
 }
 
-// Without an interstitial the button shows for the player who bought the ads away; it goes
-// when the no-ads bundle is bought, not when such a player buys coins.
-TEST_F(MenusTest, TheFlipCardButtonCollapsesAfterTheNoAdsBundleOnly) {
+// Without an interstitial the button shows for the player who bought the ads away, and it stays
+// through any purchase, the no-ads bundle too, as a menu opened afterwards would show it.
+TEST_F(MenusTest, TheFlipCardButtonStaysThroughPurchasesWithoutAds) {
   WriteSdkConfig(R"({"ads": false})");
   ASSERT_TRUE(engine::WriteFile(DataFolder() / "sdk" / "no_ads", "1"));
   PresetPref("Player_totalWinCount", 5);
@@ -311,7 +311,7 @@ TEST_F(MenusTest, TheFlipCardButtonCollapsesAfterTheNoAdsBundleOnly) {
   EXPECT_TRUE(IsTappable(kButton)) << "coins bought";
   IAPMgr::S().eventPurchaseSuccessed(IAPNoADBundle{});
   Wait(1);
-  EXPECT_FALSE(Exists(kButton)) << "the no-ads bundle bought";
+  EXPECT_TRUE(IsTappable(kButton)) << "the no-ads bundle bought";
 }
 
 // A clock set before the last sign-in has no streak day: the tile counts none, marks nothing,

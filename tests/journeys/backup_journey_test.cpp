@@ -46,6 +46,7 @@ class BackupJourney : public FeatureJourney {
     BuyAWinAnimation();
     BuySmallestCoinPack();
     Wait(1);
+    m_dealName = TextOf("gameControlBar/gameID");
   }
 
   // What a restore must bring back: the player, the themes and the deal in play.
@@ -70,7 +71,10 @@ class BackupJourney : public FeatureJourney {
     const auto* round = GameMgr::S()->playingRound();
     ASSERT_TRUE(round);
     EXPECT_TRUE(GameMgr::S()->isResumedRound());
+    EXPECT_EQ(TextOf("gameControlBar/gameID"), m_dealName) << "the bar names the restored deal";
   }
+
+  std::string m_dealName;  // As the control bar named the deal in play.
 };
 
 TEST_F(BackupJourney, TheDeviceCloudBringsTheProgressBackAfterThePreferencesAreLost) {

@@ -12,13 +12,15 @@ void FixBanner::Start() {
 void FixBanner::Fix() {
   Reset();
   m_fixedType = ChooseFix();
-  m_originalValue = FixedValue();
-  SetFixedValue(m_originalValue + KVJni::GetAdHeight());
+  m_offset = KVJni::GetAdHeight();
+  SetFixedValue(FixedValue() + m_offset);
   IAPMgr::S().eventPurchaseSuccessed.Add(this, &FixBanner::OnIapPurchaseSuccessed);
 }
 
+// Takes back only the banner's room: whatever moved or resized the object since keeps its say.
 void FixBanner::Reset() {
-  SetFixedValue(m_originalValue);
+  SetFixedValue(FixedValue() - m_offset);
+  m_offset = 0;
   m_fixedType = FixedType::None;
 }
 

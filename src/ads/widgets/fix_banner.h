@@ -24,5 +24,5 @@ class FixBanner : public Component {
   void SetFixedValue(float value);
 
   FixedType m_fixedType = FixedType::None;
-  float m_originalValue = 0;
+  float m_offset = 0;  // What it added for the banner.
 };

@@ -51,8 +51,9 @@ void TaskDailySign::OnStart() {
 // that today's reward is not paid a second time.
 void TaskDailySign::OnNewDay() {
   m_startDateTime = engine::Clock::LocalNow();
-  if (GetTodayIsSigned()) return;
-  SetDailyAwardMultiple(0, GetCurrentSignedDay());
+  if (!GetTodayIsSigned()) SetDailyAwardMultiple(0, GetCurrentSignedDay());
+  // A button left open over midnight shows the new day's date and streak.
+  if (ButtonDailySign* button = ButtonDailySign::S()) button->RefreshDailySignIcon();
 }
 
 std::optional<engine::LocalDay> TaskDailySign::SignedDay() const {

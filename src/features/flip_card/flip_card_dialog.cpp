@@ -346,12 +346,11 @@ void ButtonFlipCard::Start() {
   m_originalSizeDelta = FullSize(position);
   m_adId = position == Position::Home ? AdId::HomeFlipCard : AdId::GameFlipCard;
   m_adFillCallbackId = ADMgr::S().AddAdFillChangedListener(this, &ButtonFlipCard::OnAdFillChanged);
+  // Without ads the games need no interstitial, so a fresh button would show.
   IAPMgr::S().eventPurchaseSuccessed.Add(this, [this](const IAPData& data) {
-    if (!IsNoADBundle(data)) return;
-    IAPMgr::S().eventPurchaseSuccessed.RemoveAll(this);
-    m_isActive = false;
-    Resize(false, true);
+    if (IsNoADBundle(data)) ReDecide();
   });
+  DataMgr::S().eventNewDay.Add(this, &ButtonFlipCard::ReDecide);
   Korva::EventSystem::S().Register(UIPageMessage::UIDialogDidHide, this,
                                    &ButtonFlipCard::OnDialogDidHide);
   m_buttonContent->onClick.Add(this, &ButtonFlipCard::OnClick);
@@ -376,8 +375,9 @@ void ButtonFlipCard::OnApplicationPause(bool paused) {
   if (!paused && object().Parent()) engine::ArrangeNow(*object().Parent());
 }
 
-// Asked whenever a button may show or open, so that a game claimed through the other button, or
-// a new day, counts at once.
+// Asked whenever a button may show or open, and again when a game is claimed through either
+// button, when an interstitial comes or its cool-down ends, when the ads are bought away and
+// when the day turns, so that each counts at once.
 bool ButtonFlipCard::IsOffered() const {
   ADMgr& ads = ADMgr::S();
   return ads.HasReachedOpenLevel(m_adId) &&
@@ -429,15 +429,19 @@ void ButtonFlipCard::Resize(bool show, bool animated) {
       });
 }
 
+// A button folded by its own tap stays so until its screen is built again.
+void ButtonFlipCard::ReDecide() {
+  if (m_isActive) TryToShow(true);
+}
+
+// A fill, or the end of the interstitials' cool-down.
 void ButtonFlipCard::OnAdFillChanged(AdType adType) {
-  if (adType != AdType::Interstitial || !m_isActive) return;
-  TryToShow(true);
+  if (adType == AdType::Interstitial) ReDecide();
 }
 
 // A claimed game counts against every button, not only the one that opened it.
 void ButtonFlipCard::OnDialogDidHide(int, const Korva::EventArgs& param) {
-  if (param.Get<UIDialogName>(0) != UIDialogName::FlipCardDialog || !m_isActive) return;
-  TryToShow(true);
+  if (param.Get<UIDialogName>(0) == UIDialogName::FlipCardDialog) ReDecide();
 }
 
 void ButtonFlipCard::OnClick() {

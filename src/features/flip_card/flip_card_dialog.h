@@ -119,13 +119,14 @@ class ButtonFlipCard : public Component {
   bool IsOffered() const;
   void TryToShow(bool animated);
   void Resize(bool show, bool animated);
+  void ReDecide();
   void OnAdFillChanged(AdType adType);
   void OnDialogDidHide(int key, const Korva::EventArgs& param);
   void OnClick();
   void PlayAttention();
 
   AdId m_adId = AdId::HomeFlipCard;
-  bool m_isActive = false;  // Until its tap or the no-ads bundle; then folded till rebuilt.
+  bool m_isActive = false;  // Until its tap; then folded till rebuilt.
   int m_adFillCallbackId = 0;
   Vec2 m_originalSizeDelta;
   bool m_isDoingAppearAnimation = false;

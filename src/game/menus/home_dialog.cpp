@@ -61,7 +61,6 @@ Routine HomeDialog::Appear() {
   co_await NextFrame();
   // One way to be rid of the ads is enough.
   if (m_goSale->IsActive()) m_buttonRemoveAds->object().SetActive(false);
-  m_offersShown = AnyOfferShows();
   sheet.SetOpacity(1);
   FitSheet();
   SlideIn();
@@ -69,11 +68,16 @@ Routine HomeDialog::Appear() {
   m_appeared = true;
 }
 
-// An offer that comes or goes while the menu is open takes or gives back its room.
+// A tile or an offer that comes or goes while the menu is open takes or gives back its room, so
+// the menu stays as it would open now.
 void HomeDialog::Update() {
-  if (!m_appeared || AnyOfferShows() == m_offersShown) return;
-  m_offersShown = !m_offersShown;
-  FitSheet();
+  if (m_appeared && ShownNow() != m_fitted) FitSheet();
+}
+
+HomeDialog::Shown HomeDialog::ShownNow() const {
+  Shown shown{.offers = AnyOfferShows()};
+  for (const Ref<Object>& tile : m_goAnimations) shown.tiles += tile->IsActive() ? 1 : 0;
+  return shown;
 }
 
 bool HomeDialog::AnyOfferShows() const {
@@ -110,12 +114,11 @@ void HomeDialog::OpenDoors() {
 }
 
 void HomeDialog::FitSheet() {
-  int tiles = 0;
-  for (const Ref<Object>& tile : m_goAnimations) tiles += tile->IsActive() ? 1 : 0;
-  const int rows = (tiles + m_tileColumns - 1) / m_tileColumns;
+  m_fitted = ShownNow();
+  const int rows = (m_fitted.tiles + m_tileColumns - 1) / m_tileColumns;
   const float tilesHeight = m_tileRowHeight * static_cast<float>(rows);
   ResizeKeepingEdge(*m_goTiles, tilesHeight, 1);
-  const float offersHeight = m_offersShown ? m_goOffers->Size().y : 0;
+  const float offersHeight = m_fitted.offers ? m_goOffers->Size().y : 0;
   ResizeKeepingEdge(*m_rtMainButton, m_sheetBaseHeight + offersHeight + tilesHeight, 0);
 }
 

@@ -48,7 +48,14 @@ class HomeDialog : public Component {
   void OnDisable() override;
   void Start() override;
   void Update() override;
+  // What the sheet's size depends on.
+  struct Shown {
+    int tiles = 0;
+    bool offers = false;
+    bool operator==(const Shown&) const = default;
+  };
   bool AnyOfferShows() const;
+  Shown ShownNow() const;
   Routine Appear();
   void SlideIn();
   void PopInTiles();
@@ -61,7 +68,7 @@ class HomeDialog : public Component {
   Action m_newDealCallback;
   Action m_restartCallback;
   bool m_appeared = false;
-  bool m_offersShown = false;
+  Shown m_fitted;  // What the sheet was last fitted to.
 };
 
 Object& BuildHomeDialog(Object& parent);

@@ -49,6 +49,8 @@ void BagDialog::Start() {
   if (IsGame()) SlideIn();
   Korva::EventSystem::S().Register(DatasChangedMessage::RefreshTheme, this,
                                    &BagDialog::OnRefreshTheme);
+  // Coins earned while it is open may make a theme affordable, which its page marks as new.
+  Korva::EventSystem::S().Register(UICommonMessage::RefreshCoins, this, &BagDialog::OnRefreshTheme);
   m_buttonClose->onClick.Add(this, &BagDialog::CloseDialog);
   for (const Ref<engine::Toggle>& toggle : m_topToggles) {
     toggle->onValueChanged.Add(this, &BagDialog::OnTopToggleValueChanged);

@@ -88,6 +88,8 @@ void CoinShopDialog::Start() {
   buys(*m_buttonNoAD, kNoAdsPosition);
   buys(*m_buttonSaleBundle, kSaleBundlePosition);
   m_buttonRestore->onClick.Add(this, [] { IAPMgr::S().Restore(); });
+  // The ads may be bought away here or in a dialog opened over the shop.
+  IAPMgr::S().eventPurchaseSuccessed.Add(this, &CoinShopDialog::OnPurchaseSuccessed);
   // The start leaves the video unbound; the cell is here to be used, so it is bound.
   m_buttonWatchVideo->onClick.Add(
       this, [this] { shop::WatchVideo(*this, UIDialogName::CoinShopDialog); });
@@ -128,13 +130,10 @@ void CoinShopDialog::LayoutButtons(bool /*animated*/) {
 void CoinShopDialog::Buy(int position) {
   SFXMgr::S().Basic(BasicSound::Tap);
   IAPMgr& iap = IAPMgr::S();
-  iap.eventPurchaseSuccessed.Remove(this, &CoinShopDialog::OnPurchaseSuccessed);
-  iap.eventPurchaseSuccessed.Add(this, &CoinShopDialog::OnPurchaseSuccessed);
   iap.StartPurchase(*iap.GetAllIapDatas().at(position));
 }
 
 void CoinShopDialog::OnPurchaseSuccessed(const IAPData& data) {
-  IAPMgr::S().eventPurchaseSuccessed.Remove(this, &CoinShopDialog::OnPurchaseSuccessed);
   if (IsNoADBundle(data)) LayoutButtons(true);
 }
 
