@@ -178,9 +178,9 @@ Object& BuildAutoCompleteNotification(Object& parent) {
   notice.m_mainContainer = parts.container;
   notice.m_buttonClose = kit::Button(
       parts.buttons, "buttonClose",
-      {.size = {300, space::ButtonHeight}, .label = "Not now", .style = kit::Secondary});
+      {.size = {360, space::ButtonHeight}, .label = "Not now", .style = kit::Secondary});
   notice.m_buttonOK =
       kit::Button(parts.buttons, "buttonOK",
-                  {.size = {360, space::ButtonHeight}, .label = "Auto Win", .icon = "forward"});
+                  {.size = {440, space::ButtonHeight}, .label = "Auto Win", .icon = "forward"});
   return parts.root;
 }

@@ -40,8 +40,9 @@ Object& BuildMagicWandDialog(Object& parent) {
   wand.m_buttonVideo = kit::Button(
       dialog.actions, "buttonVideo",
       {.size = {420, space::ButtonHeight}, .label = "Free", .style = kit::Primary, .video = true});
+  // Shown alone, and wide enough for its caption beside the price.
   auto& coin = kit::Button(dialog.actions, "buttonCoin",
-                           {.size = {420, space::ButtonHeight},
+                           {.size = {520, space::ButtonHeight},
                             .label = "Use",
                             .style = kit::Golden,
                             .price = MagicWandDialog::kPirce});

@@ -81,6 +81,14 @@ class CommandsTest : public testing::Test {
     return box.Add<Counter>();
   }
 
+  void AddLabel(Object& parent, std::string name, Vec2 position, std::string text,
+                engine::TextStyle style) {
+    Object& label = parent.AddChild(std::move(name));
+    label.SetAnchoredPosition(position);
+    label.SetSize({300, 100});
+    label.Add<engine::Text>(std::move(text), style);
+  }
+
   void BuildScene() {
     m_host = &FakeHost::Install();
     Object& canvas = engine::AddScreenCanvas("Canvas", engine::SortingLayer::Default);
@@ -95,6 +103,8 @@ class CommandsTest : public testing::Test {
     label.SetAnchoredPosition({0, -700});
     label.SetSize({600, 100});
     label.Add<engine::Text>("Hello");
+    AddLabel(canvas, "wrapped", {0, -500}, "Win three games in a row", {.wrap = true});
+    AddLabel(canvas, "squeezed", {0, -300}, "Congratulations on your win", {});
     engine::Prefs::SetInt("count", 3);
     engine::Prefs::SetFloat("share", 0.1f);
     engine::Prefs::SetString("name", "Ann");
@@ -137,6 +147,17 @@ TEST_F(CommandsTest, TheTreeGivesEachVisibleObjectByAPathThatNamesOnlyIt) {
   EXPECT_EQ(FindObject(tree, "Canvas/label")["text"], "Hello");
   EXPECT_EQ(FindObject(tree, "Canvas/label")["tappable"], false);
   EXPECT_EQ(FindObject(tree, "Canvas/cell[1]")["rect"], Json::parse("[390,310,100,100]"));
+  // A text's lines as drawn, and its size against its own.
+  EXPECT_EQ(FindObject(tree, "Canvas/label")["lines"], Json::parse(R"(["Hello"])"));
+  EXPECT_EQ(FindObject(tree, "Canvas/label")["scale"], 1);
+  EXPECT_EQ(FindObject(tree, "Canvas/wrapped")["lines"],
+            Json::parse(R"(["Win three", "games in a row"])"));
+  EXPECT_EQ(FindObject(tree, "Canvas/wrapped")["scale"], 1);
+  const Json squeezed = FindObject(tree, "Canvas/squeezed");
+  EXPECT_EQ(squeezed["lines"], Json::parse(R"(["Congratulations on your win"])"));
+  EXPECT_GT(squeezed["scale"], 0.4);
+  EXPECT_LT(squeezed["scale"], 0.9);
+  EXPECT_FALSE(FindObject(tree, "Canvas/C_1").contains("lines"));
   for (const Json& object : tree["objects"]) {
     const std::string path = object["path"];
     EXPECT_EQ(SceneView().Find(path).size(), 1u) << path;

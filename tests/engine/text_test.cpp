@@ -106,6 +106,18 @@ TEST_F(TextTest, JapaneseKeepsANumberWithItsCounterAndNoKanaAloneOnTheLastLine) 
   }
 }
 
+TEST_F(TextTest, TellsTheSizeItIsDrawnAtAgainstItsOwn) {
+  Text& text = AddText("one two three", {}, {.size = 100, .wrap = true});
+  const float width = text.PreferredWidth();
+  const float line = text.PreferredHeight();
+  // Room for two lines: the text wraps at its own size.
+  EXPECT_EQ(text.DrawnScale({{}, {width * 0.6f, line * 3}}), 1);
+  // Room for one line of half its width: the text shrinks to half.
+  Text& unwrapped = AddText("one two three", {}, {.size = 100});
+  EXPECT_NEAR(unwrapped.DrawnScale({{}, {width / 2, line * 3}}), 0.5f, 0.01f);
+  EXPECT_EQ(unwrapped.DrawnScale({}), 1);
+}
+
 TEST_F(TextTest, ARectangleOfThePreferredSizeHoldsTheTextUnshrunk) {
   Text& text = AddText("one two three", {}, {.size = 100, .wrap = true});
   const Patch unlimited = Drawn();

@@ -3,8 +3,8 @@
 // picture among them), throws, shows a text that is cut or lacks glyphs, or uses a term that
 // English lacks, or when a control that a player must press is covered where a finger lands on it
 // or shows one picture twice; as a player meets it, also when a picture hides letters drawn
-// before it, a text shows in English where the language has its own, or a line breaks inside a
-// Korean word.
+// before it, a text shows in English where the language has its own, a text is squeezed far
+// below its own size, or a line breaks inside a Korean word.
 // The player has won once, so the banner shows over the table and
 // every dialog opened on it, as it does for most players. Each is shown in English on a tall, two
 // taller and a broad screen, and in every other language on the tall one; with SPIDER_SHOTS
@@ -200,9 +200,9 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     }
   }
 
-  // Letters that a picture drawn after them hides, English left where a translation exists, and
-  // Korean words split between lines.
-  void CheckTextsAgainstPicturesAndEnglish(const std::string& name) {
+  // Letters that a picture drawn after them hides, English left where a translation exists,
+  // Korean words split between lines, and texts squeezed to fit.
+  void CheckTextsAsRead(const std::string& name) {
     for (const std::string& finding : text_checks::Findings(driver().Find(name).Get())) {
       ADD_FAILURE() << name << ": " << finding;
     }
@@ -221,7 +221,7 @@ class GalleryTest : public GameTest, public testing::WithParamInterface<GalleryC
     CheckButtons(name);
     CheckFrames(name);
     if (asMet) CheckReach(name);
-    if (asMet) CheckTextsAgainstPicturesAndEnglish(name);
+    if (asMet) CheckTextsAsRead(name);
   }
 
   template <class Group, class Open, class Close>
@@ -326,10 +326,10 @@ TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
 
   Object& offers = Row(column, "offers", {.size = {824, space::ButtonHeight}});
   kit::Button(offers, "video",
-              {.size = {400, space::ButtonHeight}, .label = "Claim", .video = true});
-  kit::Button(
-      offers, "price",
-      {.size = {400, space::ButtonHeight}, .label = "Claim", .style = Golden, .price = 500});
+              {.size = {360, space::ButtonHeight}, .label = "Claim", .video = true});
+  // As the wand's coin button.
+  kit::Button(offers, "price",
+              {.size = {452, space::ButtonHeight}, .label = "Use", .style = Golden, .price = 500});
 
   Object& row = ListRow(column, "row", {.icon = "sound", .label = "Sound"});
   Switch(row, "switch").SetOnSilently(true);
@@ -365,6 +365,9 @@ TEST_P(GalleryTest, TheKitDrawsEveryWidget) {
   Shot(fmt::format("{}/{}/Kit", GetParam().screen.name, GetParam().language));
   for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The kit logged: " << error;
   CheckTexts("The kit");
+  for (const std::string& finding : text_checks::SqueezedTexts(sheet.root)) {
+    ADD_FAILURE() << "The kit: " << finding;
+  }
 }
 
 // A part of a dialog that shows this little or less is out of sight.

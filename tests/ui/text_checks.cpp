@@ -27,6 +27,8 @@ constexpr float kUnseenOverlap = 2;
 constexpr float kHidingAlpha = 0.5f;
 // Between the points at which a picture's pixels are looked at, in screen pixels.
 constexpr float kSampleStep = 3;
+// Below this share of its own size a text is hard to read beside its neighbours.
+constexpr float kLeastScale = 0.7f;
 // A term's placeholder, filled in before it is shown.
 constexpr std::string_view kPlaceholderStart = "{";
 constexpr std::string_view kPlaceholderEnd = "}";
@@ -287,11 +289,28 @@ std::vector<std::string> KoreanWordsBrokenAcrossLines(const Object& root) {
   return findings;
 }
 
+std::vector<std::string> SqueezedTexts(const Object& root) {
+  const drive::SceneView view;
+  std::vector<std::string> findings;
+  for (const DrawItem& item : view.Items()) {
+    const engine::Text* text = ShownText(item, root);
+    if (!text || !drive::SceneView::IsVisible(item)) continue;
+    const float scale = text->DrawnScale(item.rect);
+    if (scale >= kLeastScale) continue;
+    // Rounded down, so that a failing size never reads as the least allowed one.
+    findings.push_back(fmt::format(
+        "{} \"{}\" is drawn at {} % of its size in {}", view.PathOf(*item.object), text->GetText(),
+        static_cast<int>(scale * 100), Localization::CurrentLanguage().code));
+  }
+  return findings;
+}
+
 std::vector<std::string> Findings(const Object* root) {
   if (!root) return {};
   std::vector<std::string> findings = TextsUnderPictures(*root);
   std::ranges::move(EnglishTexts(*root), std::back_inserter(findings));
   std::ranges::move(KoreanWordsBrokenAcrossLines(*root), std::back_inserter(findings));
+  std::ranges::move(SqueezedTexts(*root), std::back_inserter(findings));
   return findings;
 }
 

@@ -18,6 +18,10 @@ std::vector<std::string> TextsUnderPictures(const engine::Object& root);
 // the English text of a term whose translation differs, and is no text of that language.
 std::vector<std::string> EnglishTexts(const engine::Object& root);
 
+// Texts in `root` drawn below 70 % of the size their style asks for, as shrinking to fit draws a
+// text that its box cannot hold otherwise.
+std::vector<std::string> SqueezedTexts(const engine::Object& root);
+
 // Texts in `root` where a line that wrapping made ends inside a Korean word, which is written
 // whole: each names the language and the two halves of the word.
 std::vector<std::string> KoreanWordsBrokenAcrossLines(const engine::Object& root);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
+#include "features/star_chest/button_star_chest.h"
 #include "ui/kit/kit.h"
 #include "ui/ui_fixture.h"
 
@@ -96,6 +97,38 @@ TEST_F(TextChecksTest, FindEnglishWhereTheLanguageHasItsOwnText) {
   engine::Localization::SetLanguage("English");
   RunFrames();
   EXPECT_THAT(text_checks::EnglishTexts(screen), IsEmpty());
+}
+
+TEST_F(TextChecksTest, FindTextsDrawnFarBelowTheirOwnSize) {
+  engine::Localization::SetLanguage("German");
+  Object& screen = Screen();
+  // A badge widens for a long word, and a text with room to wrap takes a second line.
+  Object& sale =
+      kit::Badge(kit::Box(screen, "gift", {.at = {0, 600}, .size = {104, 104}}), "badge", "SALE");
+  kit::Label(screen, "twoLines",
+             {.at = {0, 300},
+              .size = {420, 120},
+              .text = "Gewinne, um die Truhe zu füllen",
+              .wrap = true});
+  // Wider, the star chest's button holds its note at a size that reads.
+  const auto chestButton = [&](float width) -> Object& {
+    return BuildButtonStarChest(screen, {.size = {width, 150}}).object();
+  };
+  Object& wide = chestButton(720);
+  RunFrames();
+  EXPECT_THAT(text_checks::SqueezedTexts(screen), IsEmpty());
+
+  // Taken back, the badge's widening and the button's width squeeze their words.
+  sale.Find("text")->SetSize({76, 38});
+  wide.Destroy();
+  chestButton(560);
+  RunFrames();
+  EXPECT_THAT(text_checks::SqueezedTexts(screen),
+              testing::UnorderedElementsAre(
+                  testing::MatchesRegex("Canvas/overlay/.*/goCollectingInfo \"Gewinne, um die "
+                                        "Truhe zu füllen\" is drawn at [0-9]+ % of its size in de"),
+                  testing::MatchesRegex("Canvas/overlay/gift/badge/text \"ANGEBOT\" is drawn at "
+                                        "[0-9]+ % of its size in de")));
 }
 
 TEST_F(TextChecksTest, FindKoreanWordsThatWrappingBreaks) {

@@ -17,6 +17,8 @@ constexpr std::string_view kBlanks = " \t";
 constexpr double kLongestWait = 7 * 24 * 3600;
 constexpr double kLongestAbsence = 100 * 365.25 * 24 * 3600;
 constexpr int kMostFrames = 100'000;
+// A text's scale is given to the hundredth.
+constexpr double kScaleSteps = 100;
 
 // Removes the next word, and the one blank after it, from `rest`.
 std::string TakeWord(std::string_view& rest) {
@@ -53,7 +55,11 @@ Json ToJson(const VisibleObject& object) {
   Json json{
       {"path", object.path},
       {"rect", {std::lround(min.x), std::lround(min.y), std::lround(size.x), std::lround(size.y)}}};
-  if (object.text) json["text"] = *object.text;
+  if (object.text) {
+    json["text"] = *object.text;
+    json["lines"] = object.lines;
+    json["scale"] = std::round(object.scale * kScaleSteps) / kScaleSteps;
+  }
   json["tappable"] = object.tappable;
   return json;
 }

@@ -59,6 +59,14 @@ Vec2 Locate(std::string_view target, Use use) {
   throw DriverError(fmt::format("{} {}", target, view.WhyUnreachable(*found.back())));
 }
 
+// Each line as drawn, without the space at which it wraps.
+std::vector<std::string> LettersOfLines(const Text& text, const Rect& rect) {
+  std::vector<std::string> letters;
+  for (const Text::DrawnLine& line : text.DrawnLines(rect))
+    letters.push_back(engine::Trim(line.text));
+  return letters;
+}
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
@@ -185,10 +193,13 @@ std::vector<VisibleObject> Driver::Tree() const {
     if (!SceneView::IsVisible(item)) continue;
     const Rect rect = item.toScreen.Bounds(item.rect);
     const Ref<Text> text = item.object->Get<Text>();
+    const bool shown = text && text->IsEnabled();
     objects.push_back(
         {.path = view.PathOf(*item.object),
          .rect = {{rect.min.x, engine::Screen::Size().y - rect.Max().y}, rect.size},
-         .text = text && text->IsEnabled() ? std::optional(text->GetText()) : std::nullopt,
+         .text = shown ? std::optional(text->GetText()) : std::nullopt,
+         .lines = shown ? LettersOfLines(*text, item.rect) : std::vector<std::string>{},
+         .scale = shown ? text->DrawnScale(item.rect) : 1,
          .tappable = view.ReachablePoint(*item.object).has_value()});
   }
   return objects;

@@ -34,6 +34,10 @@ struct VisibleObject {
   std::string path;
   engine::Rect rect;  // In screen pixels from the top left.
   std::optional<std::string> text;
+  // Of a text: the letters of each line as drawn, and the size they are drawn at against the
+  // text's own (below 1 where it shrinks to fit).
+  std::vector<std::string> lines;
+  float scale = 1;
   bool tappable = false;
 };
 

@@ -184,6 +184,10 @@ std::vector<Text::DrawnLine> Text::DrawnLines(const Rect& rect) const {
   return lines;
 }
 
+float Text::DrawnScale(const Rect& rect) const {
+  return m_text.empty() ? 1 : Cached().FittedTo(rect.size).shrink;
+}
+
 void Text::Paint(Painter& painter, const Rect& rect) {
   if (m_text.empty() || Alpha() <= 0) return;
   // The rows of a long list are not laid out until they come near.

@@ -66,6 +66,9 @@ class Text : public Graphic {
     bool startsParagraph = false;  // Not a line that wrapping made.
   };
   std::vector<DrawnLine> DrawnLines(const Rect& rect) const;
+  // For tests: the size the text is drawn at in `rect` against the style's own, below 1 where it
+  // shrinks to fit.
+  float DrawnScale(const Rect& rect) const;
 
   void Paint(Painter& painter, const Rect& rect) override;
 

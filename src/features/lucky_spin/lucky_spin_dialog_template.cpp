@@ -75,7 +75,7 @@ Object& BuildSpin(Object& parent, Type type) {
   dialog.m_background->SetColor(color::Scrim);
   kit::FadeIn(root);
 
-  kit::Ribbon(root, TitleOf(type), {.at = {0, 700}, .size = {640, 160}});
+  kit::Ribbon(root, TitleOf(type), {.at = {0, 700}, .size = {720, 160}});
   Object& frame = kit::Box(root, "wheelFrame", {.at = {0, 150}, .size = {800, 800}});
   kit::PopIn(frame);
   kit::Shine(frame, {.size = {900, 900}}, color::Sun);

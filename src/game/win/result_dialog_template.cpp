@@ -40,7 +40,8 @@ Stat AddStat(Object& row, const std::string& name, const char* icon, const char*
                         .size = {110, 46},
                         .anchor = anchor::TopRight,
                         .term = "New record",
-                        .color = color::Ribbon});
+                        .color = color::Ribbon,
+                        .widest = 180});
   Object& mark = *tag.object().Parent();
   mark.SetName("go" + name.substr(2) + "New");
   return {value, mark, card};

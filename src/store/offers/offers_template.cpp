@@ -12,10 +12,12 @@ namespace space = kit::space;
 Text& AddPromise(Object& parent, Vec2 at, float fontSize) {
   Object& row = kit::Row(parent, "promise", {.at = at, .size = {760, 80}, .spacing = space::Tight});
   kit::Picture(row, "no_ads", {.size = {72, 72}});
-  // As wide as its words, up to a limit, so that the row stays together in every language.
-  Text& noAds =
-      kit::Label(row, "textNoAds", {.size = {260, 72}, .term = "No Ads", .fontSize = fontSize});
-  noAds.object().Add<engine::TextFitter>(engine::TextFitter::Axis::Width, 260);
+  // As wide as its words, up to what the row leaves it, so that the row stays together in
+  // every language.
+  constexpr float kWidestNoAds = 340;
+  Text& noAds = kit::Label(row, "textNoAds",
+                           {.size = {kWidestNoAds, 72}, .term = "No Ads", .fontSize = fontSize});
+  noAds.object().Add<engine::TextFitter>(engine::TextFitter::Axis::Width, kWidestNoAds);
   kit::Picture(row, "coin", {.size = {72, 72}});
   return kit::Label(
       row, "coinNumText",

@@ -10,10 +10,11 @@ namespace space = kit::space;
 
 constexpr float kCellWidth = 824;
 constexpr float kCellHeight = 176;
-constexpr Vec2 kPictureSize{150, 150};
+constexpr Vec2 kPictureSize{140, 140};
 constexpr Vec2 kBuyButtonSize{250, 104};
-constexpr float kTextLeft = 196;
-constexpr float kTextWidth = 340;
+constexpr float kTextLeft = 176;
+// Up to the buttons.
+constexpr float kTextWidth = 368;
 
 struct Offer {
   std::string name;     // Of the cell.
@@ -48,15 +49,17 @@ Text& AddReward(Object& cell, std::string name) {
                      .align = kit::Align::Left});
 }
 
+// Under the title, on two lines where one does not hold it.
 Text& AddNote(Object& cell, const std::string& term) {
   return kit::Label(cell, "textNote",
-                    {.at = {kTextLeft, -34},
-                     .size = {kTextWidth, 52},
+                    {.at = {kTextLeft, -40},
+                     .size = {kTextWidth, 84},
                      .anchor = anchor::Left,
                      .term = term,
                      .fontSize = kit::font::Small,
                      .color = color::SoftInk,
-                     .align = kit::Align::Left});
+                     .align = kit::Align::Left,
+                     .wrap = true});
 }
 
 Button& AddBuyButton(Object& cell, std::string name, std::string priceName,

@@ -63,7 +63,9 @@ void AddContents(Object& face, const ButtonOptions& options) {
 
   const bool priceOnly = options.price && options.label.empty() && options.text.empty();
   if (!priceOnly) {
-    AddFittedLabel(row, options.labelName, {.term = options.label, .text = options.text},
+    // A long caption takes a second line rather than shrinking far; a number stays whole.
+    AddFittedLabel(row, options.labelName,
+                   {.term = options.label, .text = options.text, .wrap = options.text.empty()},
                    labelWidth);
   }
   if (options.price) {

@@ -15,7 +15,7 @@ struct ButtonOptions {
   Vec2 size{360, space::ButtonHeight};
   Vec2 anchor = anchor::Center;
   std::string label;  // A term.
-  std::string text;   // In place of a label, shown as it is.
+  std::string text;   // In place of a label, shown as it is, on one line.
   ButtonStyle style = Primary;
   std::string icon;          // A white icon before the label.
   bool video = false;        // The video mark before the label.

@@ -10,6 +10,8 @@ struct TagOptions {
   Vec2 anchor = anchor::Center;
   std::string term;
   Color color = color::Go;
+  // Above the width: a longer translation widens the tag towards this rather than shrinking.
+  float widest = 0;
 };
 // Where a tile of the home menu shows a count, such as "2/3": at its picture's foot, on the left,
 // clear of a label of two lines beneath.
