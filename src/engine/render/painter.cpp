@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/bitmap_cache.h"
+#include "engine/render/decoded_pictures.h"
 #include "engine/render/device.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/screen.h"
@@ -70,9 +71,11 @@ constexpr Rect kUnitSquare{{}, {1, 1}};
 
 }  // namespace
 
-Painter::Painter(Device& device, BitmapCache& cache, const PixelRect& viewport)
+Painter::Painter(Device& device, BitmapCache& cache, DecodedPictures& decoded,
+                 const PixelRect& viewport)
     : m_device(device),
       m_cache(cache),
+      m_decoded(decoded),
       m_viewport(viewport),
       m_screenToDevice{{viewport.Width() / Screen::Size().x, 0},
                        {0, -viewport.Height() / Screen::Size().y},
@@ -207,19 +210,19 @@ Painter::Placed Painter::Place(const Sprite& sprite, const Rect& rect, const Sli
 const Bitmap& Painter::Scaled(const Sprite& sprite, Vec2 size, Caps across, Caps down) {
   const int width = BitmapSide(size.x);
   const int height = BitmapSide(size.y);
-  const auto get = [&](const BitmapCache::Variant& variant, auto make) -> const Bitmap& {
-    const auto asOneLayer = [&] {
-      BitmapCache::Layers layers;
-      layers.push_back(make());
-      return layers;
-    };
-    return m_cache.Get(sprite ? sprite.data() : kPlain, variant, asOneLayer).front();
+  const auto make = [&] {
+    BitmapCache::Layers layers;
+    if (!sprite) {
+      layers.emplace_back(width, height, ToPixel(kWhite));
+    } else {
+      const DecodedPictures::Source source =
+          m_decoded.SourceFor(sprite, width, height, across, down);
+      layers.push_back(Resample(*source.bitmap, width, height, source.across, source.down));
+    }
+    return layers;
   };
-  return get({width, height, across, down}, [&] {
-    if (!sprite) return Bitmap(width, height, ToPixel(kWhite));
-    const Bitmap& original = get({}, [&] { return sprite.data()->Decode(); });
-    return Resample(original, width, height, across, down);
-  });
+  const std::shared_ptr<const void> owner = sprite ? sprite.data() : kPlain;
+  return m_cache.Get(owner, {width, height, across, down}, make).front();
 }
 
 void Painter::Draw(const Placed& placed, Color color) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class BitmapCache;
+class DecodedPictures;
 class Device;
 class Graphic;
 struct DrawItem;
@@ -27,7 +28,7 @@ struct Slices {
 class Painter {
  public:
   // `viewport` is the part of the device that shows the screen.
-  Painter(Device& device, BitmapCache& cache, const PixelRect& viewport);
+  Painter(Device& device, BitmapCache& cache, DecodedPictures& decoded, const PixelRect& viewport);
 
   void Paint(Graphic& graphic, const DrawItem& item);
   // Whether something was caught changing scale, and will be sharper when it is painted again.
@@ -60,6 +61,7 @@ class Painter {
 
   Device& m_device;
   BitmapCache& m_cache;
+  DecodedPictures& m_decoded;
   PixelRect m_viewport;
   Transform m_screenToDevice;
   bool m_unsettled = false;
