@@ -96,6 +96,30 @@ TEST_F(WorkAheadTest, DecodesWhatTheFirstDrawingWillUseInSlicesOfTheFrame) {
   EXPECT_EQ(m_renderer.Cache().decodes, 3);
 }
 
+TEST_F(WorkAheadTest, DownloadedPicturesAreDecodedWhenDrawnOneAFrame) {
+  const Sprite drawn = MakeSprite(64, 64, [](int x, int) { return x < 32 ? 0xff0000 : 0x0000ff; });
+  const std::string png = EncodeSprite(drawn, PictureFormat::Png);
+  for (int icon = 0; icon < 3; ++icon) {
+    const Sprite download = DownloadedSprite(png);
+    ASSERT_EQ(download.NativeSize(), (Vec2{64, 64}));
+    AddImage(m_canvas, {icon * 200.0f - 200, 0}, {160, 160}, kWhite, download);
+  }
+  EXPECT_EQ(m_renderer.Cache().decodes, 0);
+
+  m_renderer.Draw();
+  EXPECT_EQ(m_renderer.Cache().decodes, 1);
+  for (int frame = 2; frame <= 3; ++frame) {
+    EXPECT_TRUE(m_renderer.DrawIfChanged()) << "one is still to come";
+    EXPECT_EQ(m_renderer.Cache().decodes, frame);
+  }
+  EXPECT_EQ(Find(0xff0000).count, 3 * 20 * 40);
+  EXPECT_FALSE(m_renderer.DrawIfChanged());
+
+  EXPECT_EQ(DownloadedSprite(EncodeSprite(drawn, PictureFormat::Jpeg)).NativeSize(),
+            (Vec2{64, 64}));
+  EXPECT_FALSE(DownloadedSprite("<html>Not found</html>"));
+}
+
 TEST(ResampleTest, TheSameSizeGivesBackTheSamePixels) {
   const Bitmap source = Pattern(30, 20);
   EXPECT_TRUE(SamePixels(Resample(source, 30, 20), source));

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/render/bitmap_cache.h"
 #include "engine/render/decoded_pictures.h"
@@ -121,7 +122,7 @@ bool Painter::Overlaps(const Rect& deviceBounds) const {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color,
                          const Slices& slices) {
   color = Faded(color);
-  if (!(color.a >= kInvisibleAlpha) || !CanShow(rect)) return;
+  if (!(color.a >= kInvisibleAlpha) || !CanShow(rect) || WaitsItsTurn(sprite)) return;
   if (sprite || !m_upright) return Draw(Place(sprite, rect, slices), color);
 
   const PixelRect area = m_clip.Intersection(ToPixelRect(FrameOf(rect, true).Bounds(kUnitSquare)));
@@ -130,7 +131,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color,
 
 void Painter::DrawTriangles(const Sprite& sprite, const Rect& rect,
                             std::span<const Vertex> triangles, const Slices& slices) {
-  if (!CanShow(rect)) return;
+  if (!CanShow(rect) || WaitsItsTurn(sprite)) return;
   const Placed placed = Place(sprite, rect, slices);
   const Transform toDevice = placed.frame * UnitSquareTo(rect).Inverse();
   const auto onDevice = [&](const Vertex& vertex) {
@@ -194,6 +195,14 @@ Transform Painter::FrameOf(const Rect& rect, bool onWholePixels) const {
   const Vec2 size = Snap(frame.Point({1, 1}) + m_snap) - start;
   // A hairline stays visible.
   return {{size.x != 0 ? size.x : 1, 0}, {0, size.y != 0 ? size.y : 1}, start};
+}
+
+bool Painter::WaitsItsTurn(const Sprite& sprite) {
+  if (!sprite || !sprite.data()->WaitsToBeDecoded()) return false;
+  if (m_decoded.Has(sprite, DecodedPictures::Drawing::Full)) return false;
+  if (!std::exchange(m_decodedADownload, true)) return false;
+  m_unsettled = true;
+  return true;
 }
 
 Painter::Placed Painter::Place(const Sprite& sprite, const Rect& rect, const Slices& slices) {

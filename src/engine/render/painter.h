@@ -52,6 +52,8 @@ class Painter {
     Transform frame;
   };
 
+  // Whether a downloaded picture waits for a later frame, one having been decoded in this one.
+  bool WaitsItsTurn(const Sprite& sprite);
   Placed Place(const Sprite& sprite, const Rect& rect, const Slices& slices);
   Transform FrameOf(const Rect& rect, bool onWholePixels) const;
   const Bitmap& Scaled(const Sprite& sprite, Vec2 size, Caps across = {}, Caps down = {});
@@ -65,6 +67,7 @@ class Painter {
   PixelRect m_viewport;
   Transform m_screenToDevice;
   bool m_unsettled = false;
+  bool m_decodedADownload = false;
 
   // Of the graphic being painted.
   Transform m_toDevice;

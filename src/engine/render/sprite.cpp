@@ -87,6 +87,13 @@ Sprite DecodeSprite(std::string_view bytes) {
                                                   .decoded = std::move(bitmap)}));
 }
 
+Sprite DownloadedSprite(std::string bytes) {
+  const std::optional<Vec2> size = PngSize(bytes);
+  if (!size) return DecodeSprite(bytes);
+  return Sprite(
+      std::make_shared<Sprite::Data>(Sprite::Data{.size = *size, .bytes = std::move(bytes)}));
+}
+
 std::string EncodeSprite(const Sprite& sprite, PictureFormat format) {
   return sprite ? ConvertPicture(sprite.data()->Encoded(), format) : std::string();
 }

@@ -20,6 +20,9 @@ struct Sprite::Data {
   std::filesystem::path halfFile;
   Vec2 halfSize;
 
+  // Made by DownloadedSprite and not drawn yet.
+  bool WaitsToBeDecoded() const { return file.empty() && !bytes.empty() && !decoded; }
+
   std::string Encoded() const;
   // A damaged file is logged and gives one transparent pixel.
   Bitmap Decode() const;
