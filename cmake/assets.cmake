@@ -1,5 +1,7 @@
 # Lays out <build>/assets, where the programs look for it: pictures are rendered from their SVG
-# sources, and every other folder of assets/ is linked as it is.
+# sources, and every other folder of assets/ is linked as it is. Each picture is rendered twice:
+# into art/ at the size it is drawn for, and into art-half/ at half that, which serves a small
+# window at a quarter of the decoding.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(source_assets ${PROJECT_SOURCE_DIR}/assets)
@@ -13,11 +15,14 @@ endforeach()
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${source_assets} ${source_assets}/art/*.svg)
 foreach(drawing ${drawings})
   cmake_path(REPLACE_EXTENSION drawing LAST_ONLY png OUTPUT_VARIABLE picture)
+  string(REGEX REPLACE "^art/" "art-half/" half_picture ${picture})
   add_custom_command(
-    OUTPUT ${built_assets}/${picture}
+    OUTPUT ${built_assets}/${picture} ${built_assets}/${half_picture}
     COMMAND ${RSVG_CONVERT} --output ${built_assets}/${picture} ${source_assets}/${drawing}
+    COMMAND ${RSVG_CONVERT} --zoom 0.5 --output ${built_assets}/${half_picture}
+            ${source_assets}/${drawing}
     DEPENDS ${source_assets}/${drawing}
     COMMENT "Rendering ${drawing}")
-  list(APPEND pictures ${built_assets}/${picture})
+  list(APPEND pictures ${built_assets}/${picture} ${built_assets}/${half_picture})
 endforeach()
 add_custom_target(assets DEPENDS ${pictures})

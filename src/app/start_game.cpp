@@ -9,11 +9,13 @@
 #include "store/iap/iap_mgr.h"
 #include "ui/components/art_text.h"
 #include "ui/kit/labels.h"
+#include "ui/kit/pictures.h"
 
 void InstallGameServices() {
   sandbox::Install();
   CrashReporter::Install();
   kit::RegisterInlinePictures();
+  kit::PreparePictures();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
 }

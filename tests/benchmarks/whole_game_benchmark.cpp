@@ -12,6 +12,7 @@
 #include "drive/driver.h"
 #include "drive/virtual_display.h"
 #include "engine/core/files.h"
+#include "engine/render/decoded_pictures.h"
 #include "engine/storage/prefs.h"
 #include "framework/defines/game_defines.h"
 #include "game/game_mgr.h"
@@ -104,6 +105,7 @@ BENCHMARK(WholeGameLaunchToFirstFrame)
 
 struct DialogFrames {
   std::string name;
+  std::string language;
   double openingMs = 0;     // The longest frame from the one that opens it until it has eased in.
   drive::FrameTimes shown;  // Every frame after the one that opens it.
 };
@@ -117,66 +119,116 @@ drive::FrameTimes Summary(std::vector<double> frameMs) {
   return {.medianMs = percentile(50), .p99Ms = percentile(99), .maxMs = frameMs.back()};
 }
 
-// Opens each registered dialog and notification once over the first deal, as the gallery does:
-// the frame that opens it, then the frames while it eases in, fills and rests.
-void WholeGameDialogs(benchmark::State& state) {
-  constexpr int kOpeningFrames = 30;
-  constexpr int kFramesShown = 180;
-  constexpr double kClosingSeconds = 1;
-  std::vector<DialogFrames> measured;
-  for (auto _ : state) {
-    Game setup;
-    drive::Driver game(setup.options);
-    WaitForTable(game);
-    game.MeasureFrames(1);
-    UIMgr& ui = UIMgr::S();
-    const auto measure = [&](std::string name, const std::function<void()>& open,
-                             const std::function<void()>& close) {
-      const auto start = chrono::steady_clock::now();
-      open();
-      game.MeasureFrames(1);
-      double openingMs = Milliseconds(chrono::steady_clock::now() - start).count();
-      std::vector<double> frameMs;
-      for (int frame = 0; frame < kFramesShown; ++frame) {
-        frameMs.push_back(game.MeasureFrames(1).maxMs);
-        if (frame < kOpeningFrames) openingMs = std::max(openingMs, frameMs.back());
-      }
-      measured.push_back({std::move(name), openingMs, Summary(std::move(frameMs))});
-      close();
-      game.Wait(kClosingSeconds);
-    };
-    for (const UIDialogNameGroup& group : GameDefines::S()->m_allUIDialogs) {
-      measure(
-          std::string(NameOf(group.name)), [&] { ui.OpenUIDialog(group.name); },
-          [&] { ui.CloseUIDialog(group.name); });
+// Each dialog's figures in the language in which it opened slowest.
+std::vector<DialogFrames> WorstOfEach(const std::vector<DialogFrames>& measured) {
+  std::vector<DialogFrames> worst;
+  for (const DialogFrames& dialog : measured) {
+    const auto known = std::ranges::find(worst, dialog.name, &DialogFrames::name);
+    if (known == worst.end()) {
+      worst.push_back(dialog);
+    } else if (dialog.openingMs > known->openingMs) {
+      *known = dialog;
     }
-    for (const UINotificationNameGroup& group : GameDefines::S()->m_allUINotifications) {
-      measure(
-          std::string(NameOf(group.name)), [&] { ui.OpenUINotification(group.name); },
-          [&] { ui.CloseUINotification(group.name); });
-    }
-    state.SetIterationTime(1);
   }
-  const auto slowestOpening = std::ranges::max_element(measured, {}, &DialogFrames::openingMs);
+  return worst;
+}
+
+// The counters, the slowest three to open in the label, and with SPIDER_DIALOG_FRAMES naming a
+// file, a line for each dialog there.
+void ReportDialogs(benchmark::State& state, const std::vector<DialogFrames>& measured) {
+  constexpr size_t kSlowestNamed = 3;
+  std::vector<DialogFrames> dialogs = WorstOfEach(measured);
   const auto heaviest = std::ranges::max_element(
-      measured, {}, [](const DialogFrames& dialog) { return dialog.shown.medianMs; });
+      dialogs, {}, [](const DialogFrames& dialog) { return dialog.shown.medianMs; });
   const auto worstP99 = std::ranges::max_element(
-      measured, {}, [](const DialogFrames& dialog) { return dialog.shown.p99Ms; });
-  state.counters["dialogs"] = static_cast<double>(measured.size());
-  state.counters["opening_max_ms"] = slowestOpening->openingMs;
+      dialogs, {}, [](const DialogFrames& dialog) { return dialog.shown.p99Ms; });
+  state.counters["dialogs"] = static_cast<double>(dialogs.size());
   state.counters["heaviest_median_ms"] = heaviest->shown.medianMs;
   state.counters["heaviest_p99_ms"] = heaviest->shown.p99Ms;
   state.counters["worst_p99_ms"] = worstP99->shown.p99Ms;
+
+  std::vector<DialogFrames> byOpening = dialogs;
+  std::ranges::sort(byOpening, std::greater{}, &DialogFrames::openingMs);
+  state.counters["opening_max_ms"] = byOpening.front().openingMs;
+  std::vector<std::string> slowest;
+  for (const DialogFrames& dialog : byOpening | std::views::take(kSlowestNamed)) {
+    slowest.push_back(
+        fmt::format("{} {:.1f} ms ({})", dialog.name, dialog.openingMs, dialog.language));
+  }
   state.SetLabel(fmt::format("slowest to open: {}; heaviest: {}; worst p99: {}",
-                             slowestOpening->name, heaviest->name, worstP99->name));
+                             fmt::join(slowest, ", "), heaviest->name, worstP99->name));
   if (const char* list = std::getenv("SPIDER_DIALOG_FRAMES")) {
     std::ofstream out(list);
-    for (const DialogFrames& dialog : measured) {
+    for (const DialogFrames& dialog : dialogs) {
       out << fmt::format("{} opening {:.2f} median {:.2f} p99 {:.2f} max {:.2f}\n", dialog.name,
                          dialog.openingMs, dialog.shown.medianMs, dialog.shown.p99Ms,
                          dialog.shown.maxMs);
     }
   }
+}
+
+// The table's frames while the game decodes pictures ahead, as it does once it has shown itself.
+std::vector<double> FramesWhileWorkingAhead(drive::Driver& game) {
+  constexpr int kMostFrames = 600;
+  std::vector<double> frameMs;
+  do {
+    frameMs.push_back(game.MeasureFrames(1).maxMs);
+  } while (engine::HasPicturesToPrepare() && std::ssize(frameMs) < kMostFrames);
+  return frameMs;
+}
+
+// Opens each registered dialog and notification once over the first deal, as the gallery does:
+// the frame that opens it, then the frames while it eases in, fills and rests. It does so once in
+// English and once in Japanese, whose script is the heaviest to lay out.
+void WholeGameDialogs(benchmark::State& state) {
+  constexpr int kOpeningFrames = 30;
+  constexpr int kFramesShown = 180;
+  constexpr double kClosingSeconds = 1;
+  constexpr std::array kLanguages = {"en", "ja"};
+  std::vector<DialogFrames> measured;
+  std::vector<double> warmingMs;
+  for (auto _ : state) {
+    for (const char* language : kLanguages) {
+      Game setup;
+      setup.options.engine.locale = language;
+      drive::Driver game(setup.options);
+      WaitForTable(game);
+      game.MeasureFrames(1);  // The first, which draws the whole table.
+      std::ranges::copy(FramesWhileWorkingAhead(game), std::back_inserter(warmingMs));
+      UIMgr& ui = UIMgr::S();
+      const auto measure = [&](std::string name, const std::function<void()>& open,
+                               const std::function<void()>& close) {
+        const auto start = chrono::steady_clock::now();
+        open();
+        game.MeasureFrames(1);
+        double openingMs = Milliseconds(chrono::steady_clock::now() - start).count();
+        std::vector<double> frameMs;
+        for (int frame = 0; frame < kFramesShown; ++frame) {
+          frameMs.push_back(game.MeasureFrames(1).maxMs);
+          if (frame < kOpeningFrames) openingMs = std::max(openingMs, frameMs.back());
+        }
+        measured.push_back({std::move(name), language, openingMs, Summary(std::move(frameMs))});
+        close();
+        game.Wait(kClosingSeconds);
+      };
+      for (const UIDialogNameGroup& group : GameDefines::S()->m_allUIDialogs) {
+        measure(
+            std::string(NameOf(group.name)), [&] { ui.OpenUIDialog(group.name); },
+            [&] { ui.CloseUIDialog(group.name); });
+      }
+      for (const UINotificationNameGroup& group : GameDefines::S()->m_allUINotifications) {
+        measure(
+            std::string(NameOf(group.name)), [&] { ui.OpenUINotification(group.name); },
+            [&] { ui.CloseUINotification(group.name); });
+      }
+    }
+    state.SetIterationTime(1);
+  }
+  ReportDialogs(state, measured);
+  const drive::FrameTimes warming = Summary(warmingMs);
+  state.counters["warming_frames"] = static_cast<double>(warmingMs.size());
+  state.counters["warming_p99_ms"] = warming.p99Ms;
+  state.counters["warming_max_ms"] = warming.maxMs;
 }
 BENCHMARK(WholeGameDialogs)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

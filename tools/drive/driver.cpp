@@ -240,6 +240,8 @@ FrameTimes Driver::MeasureFrames(int count) {
     const auto start = chrono::steady_clock::now();
     Step();
     renderer.Draw();
+    // As the game does with what is left of a frame.
+    renderer.WorkAhead(start, chrono::duration_cast<chrono::steady_clock::duration>(Frames(1)));
     times.push_back(
         chrono::duration<double, std::milli>(chrono::steady_clock::now() - start).count());
   } while (std::ssize(times) < count);

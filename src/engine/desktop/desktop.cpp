@@ -52,7 +52,14 @@ class Loop {
       m_renderer.DrawIfChanged();
     }
     FollowGame();
+    m_renderer.WorkAhead(m_lastFrame, FramePeriod());
     SleepUntilNextFrame();
+  }
+
+  static SteadyClock::duration FramePeriod() {
+    const int wanted = App::settings().targetFrameRate;
+    return SteadyClock::duration(std::chrono::seconds(1)) /
+           (wanted > 0 ? wanted : kDefaultFrameRate);
   }
 
   double TakeElapsedSeconds() {
@@ -61,11 +68,8 @@ class Loop {
   }
 
   void SleepUntilNextFrame() {
-    const int wanted = App::settings().targetFrameRate;
-    const auto period =
-        SteadyClock::duration(std::chrono::seconds(1)) / (wanted > 0 ? wanted : kDefaultFrameRate);
     // A late frame is not made up for with a burst of early ones.
-    m_nextFrame = std::max(m_nextFrame + period, SteadyClock::now());
+    m_nextFrame = std::max(m_nextFrame + FramePeriod(), SteadyClock::now());
     std::this_thread::sleep_until(m_nextFrame);
   }
 

@@ -1,6 +1,9 @@
 #include "engine/render/bitmap.h"
 
+#include <cstring>
+#include <functional>
 #include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,17 +19,35 @@ class AxisFilter {
     std::span<const uint32_t> weights;
   };
 
-  AxisFilter(int sourceLength, int length, Caps caps) {
+  AxisFilter(int sourceLength, int length, Caps caps) : m_sourceLength(sourceLength) {
     const int start = std::clamp(caps.start, 0, length);
     const int end = std::clamp(caps.end, 0, length - start);
     AddStretch(0, caps.sourceStart, start, sourceLength);
     AddStretch(caps.sourceStart, sourceLength - caps.sourceEnd, length - start - end, sourceLength);
     AddStretch(sourceLength - caps.sourceEnd, sourceLength, end, sourceLength);
+    Pad();
+  }
+
+  // Whether every new pixel is the source pixel at its place.
+  bool IsIdentity() const {
+    if (std::ssize(m_entries) != m_sourceLength) return false;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+      if (m_entries[i].first != int(i) || m_entries[i].count != 1) return false;
+    }
+    return true;
   }
 
   Taps operator[](int index) const {
     const Entry& entry = m_entries[index];
     return {entry.first, {m_weights.data() + entry.offset, entry.count}};
+  }
+
+  // Every new pixel's taps, padded to the same count with weightless repeats of its first, so
+  // that four pixels can be mixed in step: `Tap(index, tap)` is a source index and its weight.
+  int MostTaps() const { return m_mostTaps; }
+  std::pair<int, uint16_t> Tap(int index, int tap) const {
+    const size_t at = size_t(index) * m_mostTaps + tap;
+    return {m_paddedSources[at], m_paddedWeights[at]};
   }
 
  private:
@@ -47,6 +68,16 @@ class AxisFilter {
     }
   }
 
+  void Pad() {
+    for (const Entry& entry : m_entries) {
+      for (int tap = 0; tap < m_mostTaps; ++tap) {
+        const bool real = size_t(tap) < entry.count;
+        m_paddedSources.push_back(real ? entry.first + tap : entry.first);
+        m_paddedWeights.push_back(real ? static_cast<uint16_t>(m_weights[entry.offset + tap]) : 0);
+      }
+    }
+  }
+
   // Rounding the running total makes the weights add up exactly, so flat areas stay flat.
   void AddPixel(double from, double to) {
     Entry entry{.first = static_cast<int>(from), .offset = m_weights.size()};
@@ -57,8 +88,13 @@ class AxisFilter {
       given = total;
     }
     m_entries.push_back(entry);
+    m_mostTaps = std::max(m_mostTaps, static_cast<int>(entry.count));
   }
 
+  int m_sourceLength;
+  int m_mostTaps = 0;
+  std::vector<int> m_paddedSources;
+  std::vector<uint16_t> m_paddedWeights;
   std::vector<Entry> m_entries;
   std::vector<uint32_t> m_weights;
 };
@@ -84,30 +120,99 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
   for (int y = 0; y < height; ++y) std::fill_n(Row(y), width, fill);
 }
 
+namespace {
+
+// Four pixels with two channels to a word, as the compiler's portable vectors.
+using Quad = uint32_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(16)));
+constexpr int kQuad = 4;
+
+// Each row of the result is a weighted sum of whole rows, mixed four pixels at a time. The weights
+// add up to 256, so no channel's sum outgrows its sixteen bits.
+void MixRows(const AxisFilter::Taps& taps, const std::function<const Pixel*(int)>& rowAt, int width,
+             std::vector<const Pixel*>& rows, Pixel* target) {
+  rows.clear();
+  for (int y = taps.first; y < taps.first + std::ssize(taps.weights); ++y) rows.push_back(rowAt(y));
+  int x = 0;
+  for (; x + kQuad <= width; x += kQuad) {
+    Lanes redBlue = Lanes{} + 128;
+    Lanes alphaGreen = Lanes{} + 128;
+    for (size_t tap = 0; tap < rows.size(); ++tap) {
+      Quad pixels;
+      std::memcpy(&pixels, rows[tap] + x, sizeof pixels);
+      const auto weight = static_cast<uint16_t>(taps.weights[tap]);
+      redBlue += Lanes(pixels & kEvenBytes) * weight;
+      alphaGreen += Lanes(pixels >> 8 & kEvenBytes) * weight;
+    }
+    const Quad mixed = Quad(redBlue >> 8) | (Quad(alphaGreen) & ~kEvenBytes);
+    std::memcpy(target + x, &mixed, sizeof mixed);
+  }
+  for (; x < width; ++x) {
+    Mix mix;
+    for (size_t tap = 0; tap < rows.size(); ++tap) mix.Add(rows[tap][x], taps.weights[tap]);
+    target[x] = mix.Result();
+  }
+}
+
+// Across a row each pixel has taps of its own, which makes this the slower pass.
+void MixAcross(const Pixel* row, const AxisFilter& columns, int width, Pixel* target) {
+  const int most = columns.MostTaps();
+  int x = 0;
+  for (; x + kQuad <= width; x += kQuad) {
+    Lanes redBlue = Lanes{} + 128;
+    Lanes alphaGreen = Lanes{} + 128;
+    for (int tap = 0; tap < most; ++tap) {
+      Quad pixels;
+      Lanes weights;
+      for (int lane = 0; lane < kQuad; ++lane) {
+        const auto [source, weight] = columns.Tap(x + lane, tap);
+        pixels[lane] = row[source];
+        weights[2 * lane] = weights[2 * lane + 1] = weight;
+      }
+      redBlue += Lanes(pixels & kEvenBytes) * weights;
+      alphaGreen += Lanes(pixels >> 8 & kEvenBytes) * weights;
+    }
+    const Quad mixed = Quad(redBlue >> 8) | (Quad(alphaGreen) & ~kEvenBytes);
+    std::memcpy(target + x, &mixed, sizeof mixed);
+  }
+  for (; x < width; ++x) {
+    const auto& [first, weights] = columns[x];
+    Mix mix;
+    const Pixel* pixel = row + first;
+    for (const uint32_t weight : weights) mix.Add(*pixel++, weight);
+    target[x] = mix.Result();
+  }
+}
+
+}  // namespace
+
 Bitmap Resample(const Bitmap& source, int width, int height, Caps across, Caps down) {
-  const int sourceWidth = source.Width();
-  const AxisFilter columns(sourceWidth, width, across);
+  const AxisFilter columns(source.Width(), width, across);
   const AxisFilter rows(source.Height(), height, down);
+  if (columns.IsIdentity() && rows.IsIdentity()) {
+    Bitmap copy = source;
+    copy.DeviceCopy().reset();
+    return copy;
+  }
   Bitmap result(width, height);
-  std::vector<Mix> mixes(sourceWidth);
-  std::vector<Pixel> mixedRow(sourceWidth);
+  std::vector<const Pixel*> taps;
 
+  // The slower pass goes over whichever has fewer rows: the source's or the result's.
+  if (source.Height() < height) {
+    Bitmap narrowed(width, source.Height());
+    for (int y = 0; y < source.Height(); ++y) {
+      MixAcross(source.Row(y), columns, width, narrowed.Row(y));
+    }
+    const auto rowAt = [&](int y) { return std::as_const(narrowed).Row(y); };
+    for (int y = 0; y < height; ++y) MixRows(rows[y], rowAt, width, taps, result.Row(y));
+    return result;
+  }
+
+  std::vector<Pixel> mixedRow(source.Width());
+  const auto rowAt = [&](int y) { return source.Row(y); };
   for (int y = 0; y < height; ++y) {
-    std::ranges::fill(mixes, Mix{});
-    int sourceY = rows[y].first;
-    for (const uint32_t weight : rows[y].weights) {
-      const Pixel* row = source.Row(sourceY++);
-      for (int x = 0; x < sourceWidth; ++x) mixes[x].Add(row[x], weight);
-    }
-    std::ranges::transform(mixes, mixedRow.begin(), &Mix::Result);
-
-    Pixel* target = result.Row(y);
-    for (int x = 0; x < width; ++x) {
-      Mix mix;
-      const Pixel* pixel = &mixedRow[columns[x].first];
-      for (const uint32_t weight : columns[x].weights) mix.Add(*pixel++, weight);
-      target[x] = mix.Result();
-    }
+    MixRows(rows[y], rowAt, source.Width(), taps, mixedRow.data());
+    MixAcross(mixedRow.data(), columns, width, result.Row(y));
   }
   return result;
 }

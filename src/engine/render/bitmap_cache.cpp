@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-// What served in one frame only was a step of an animation, or the original of a scaled copy.
+// What served in one frame only was a step of an animation.
 constexpr int kFramesToProveUseful = 60;
 
 }  // namespace

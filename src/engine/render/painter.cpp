@@ -1,8 +1,10 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/render/bitmap_cache.h"
+#include "engine/render/decoded_pictures.h"
 #include "engine/render/device.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/screen.h"
@@ -70,9 +72,11 @@ constexpr Rect kUnitSquare{{}, {1, 1}};
 
 }  // namespace
 
-Painter::Painter(Device& device, BitmapCache& cache, const PixelRect& viewport)
+Painter::Painter(Device& device, BitmapCache& cache, DecodedPictures& decoded,
+                 const PixelRect& viewport)
     : m_device(device),
       m_cache(cache),
+      m_decoded(decoded),
       m_viewport(viewport),
       m_screenToDevice{{viewport.Width() / Screen::Size().x, 0},
                        {0, -viewport.Height() / Screen::Size().y},
@@ -118,7 +122,7 @@ bool Painter::Overlaps(const Rect& deviceBounds) const {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color,
                          const Slices& slices) {
   color = Faded(color);
-  if (!(color.a >= kInvisibleAlpha) || !CanShow(rect)) return;
+  if (!(color.a >= kInvisibleAlpha) || !CanShow(rect) || WaitsItsTurn(sprite)) return;
   if (sprite || !m_upright) return Draw(Place(sprite, rect, slices), color);
 
   const PixelRect area = m_clip.Intersection(ToPixelRect(FrameOf(rect, true).Bounds(kUnitSquare)));
@@ -127,7 +131,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color,
 
 void Painter::DrawTriangles(const Sprite& sprite, const Rect& rect,
                             std::span<const Vertex> triangles, const Slices& slices) {
-  if (!CanShow(rect)) return;
+  if (!CanShow(rect) || WaitsItsTurn(sprite)) return;
   const Placed placed = Place(sprite, rect, slices);
   const Transform toDevice = placed.frame * UnitSquareTo(rect).Inverse();
   const auto onDevice = [&](const Vertex& vertex) {
@@ -193,6 +197,14 @@ Transform Painter::FrameOf(const Rect& rect, bool onWholePixels) const {
   return {{size.x != 0 ? size.x : 1, 0}, {0, size.y != 0 ? size.y : 1}, start};
 }
 
+bool Painter::WaitsItsTurn(const Sprite& sprite) {
+  if (!sprite || !sprite.data()->WaitsToBeDecoded()) return false;
+  if (m_decoded.Has(sprite, DecodedPictures::Drawing::Full)) return false;
+  if (!std::exchange(m_decodedADownload, true)) return false;
+  m_unsettled = true;
+  return true;
+}
+
 Painter::Placed Painter::Place(const Sprite& sprite, const Rect& rect, const Slices& slices) {
   const Transform frame = FrameOf(rect, m_onWholePixels);
   const Vec2 size = m_onWholePixels ? frame.Bounds(kUnitSquare).size : rect.size * m_pixelsPerUnit;
@@ -207,19 +219,19 @@ Painter::Placed Painter::Place(const Sprite& sprite, const Rect& rect, const Sli
 const Bitmap& Painter::Scaled(const Sprite& sprite, Vec2 size, Caps across, Caps down) {
   const int width = BitmapSide(size.x);
   const int height = BitmapSide(size.y);
-  const auto get = [&](const BitmapCache::Variant& variant, auto make) -> const Bitmap& {
-    const auto asOneLayer = [&] {
-      BitmapCache::Layers layers;
-      layers.push_back(make());
-      return layers;
-    };
-    return m_cache.Get(sprite ? sprite.data() : kPlain, variant, asOneLayer).front();
+  const auto make = [&] {
+    BitmapCache::Layers layers;
+    if (!sprite) {
+      layers.emplace_back(width, height, ToPixel(kWhite));
+    } else {
+      const DecodedPictures::Source source =
+          m_decoded.SourceFor(sprite, width, height, across, down);
+      layers.push_back(Resample(*source.bitmap, width, height, source.across, source.down));
+    }
+    return layers;
   };
-  return get({width, height, across, down}, [&] {
-    if (!sprite) return Bitmap(width, height, ToPixel(kWhite));
-    const Bitmap& original = get({}, [&] { return sprite.data()->Decode(); });
-    return Resample(original, width, height, across, down);
-  });
+  const std::shared_ptr<const void> owner = sprite ? sprite.data() : kPlain;
+  return m_cache.Get(owner, {width, height, across, down}, make).front();
 }
 
 void Painter::Draw(const Placed& placed, Color color) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class BitmapCache;
+class DecodedPictures;
 class Device;
 class Graphic;
 struct DrawItem;
@@ -27,7 +28,7 @@ struct Slices {
 class Painter {
  public:
   // `viewport` is the part of the device that shows the screen.
-  Painter(Device& device, BitmapCache& cache, const PixelRect& viewport);
+  Painter(Device& device, BitmapCache& cache, DecodedPictures& decoded, const PixelRect& viewport);
 
   void Paint(Graphic& graphic, const DrawItem& item);
   // Whether something was caught changing scale, and will be sharper when it is painted again.
@@ -51,6 +52,8 @@ class Painter {
     Transform frame;
   };
 
+  // Whether a downloaded picture waits for a later frame, one having been decoded in this one.
+  bool WaitsItsTurn(const Sprite& sprite);
   Placed Place(const Sprite& sprite, const Rect& rect, const Slices& slices);
   Transform FrameOf(const Rect& rect, bool onWholePixels) const;
   const Bitmap& Scaled(const Sprite& sprite, Vec2 size, Caps across = {}, Caps down = {});
@@ -60,9 +63,11 @@ class Painter {
 
   Device& m_device;
   BitmapCache& m_cache;
+  DecodedPictures& m_decoded;
   PixelRect m_viewport;
   Transform m_screenToDevice;
   bool m_unsettled = false;
+  bool m_decodedADownload = false;
 
   // Of the graphic being painted.
   Transform m_toDevice;

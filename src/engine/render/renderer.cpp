@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/render/bitmap_cache.h"
+#include "engine/render/decoded_pictures.h"
 #include "engine/render/device.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_file.h"
@@ -19,6 +20,12 @@ namespace {
 
 constexpr size_t kLeastCacheBytes = 32 << 20;
 constexpr size_t kScreenfulsCached = 8;
+// Enough for the widget kit's pictures and those of a few dialogs, in a window of 540x960.
+constexpr size_t kDecodedBytes = 12 << 20;
+// Work ahead takes little at a time, and never the end of a frame's time, which is the margin
+// against a late frame.
+constexpr std::chrono::milliseconds kWorkAheadSlice{4};
+constexpr int kWorkAheadShare = 70;  // Percent of a frame's time.
 
 // The largest rectangle of the screen's shape, in the middle of `area`.
 PixelRect Letterbox(const PixelRect& area) {
@@ -47,6 +54,7 @@ struct Renderer::State {
   SDL_Window* window = nullptr;
   std::unique_ptr<Device> device;
   BitmapCache cache;  // Holds the device's textures, so it goes first.
+  DecodedPictures decoded{kDecodedBytes};
 
   PixelRect drawnArea;
   uint64_t drawnLooks = 0;
@@ -59,7 +67,7 @@ struct Renderer::State {
     DropOldScreenLabels();
     const PixelRect viewport = Letterbox(drawnArea);
     if (!viewport.Empty()) {
-      Painter painter(*device, cache, viewport);
+      Painter painter(*device, cache, decoded, viewport);
       PaintScene(painter, viewport);
       PaintScreenLabels(painter);
       unsettled = painter.IsUnsettled();
@@ -101,6 +109,15 @@ bool Renderer::DrawIfChanged() {
   return changed;
 }
 
+bool Renderer::WorkAhead(std::chrono::steady_clock::time_point frameStart,
+                         std::chrono::steady_clock::duration period) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until =
+      std::min(Clock::now() + kWorkAheadSlice, frameStart + period * kWorkAheadShare / 100);
+  const float scale = Letterbox(m_state->device->Area()).Height() / Screen::Size().y;
+  return m_state->decoded.WorkAhead(scale, [until] { return Clock::now() < until; });
+}
+
 Bitmap Renderer::Capture() { return m_state->Capture(); }
 
 bool Renderer::SavePng(const std::filesystem::path& path) {
@@ -129,7 +146,8 @@ Vec2 Renderer::WindowToScreen(Vec2 windowPoint) const {
 }
 
 Renderer::CacheUse Renderer::Cache() const {
-  return {m_state->cache.Bytes(), m_state->cache.Misses()};
+  return {m_state->cache.Bytes(), m_state->cache.Misses(), m_state->decoded.Bytes(),
+          m_state->decoded.Decodes()};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -24,6 +25,11 @@ class Renderer {
   // The same, unless neither the scene nor the window's size changed. Returns whether it drew.
   bool DrawIfChanged();
 
+  // Spends a slice of what is left of a frame that began at `frameStart` and may last `period` on
+  // pictures asked for ahead (PrepareToDraw). Returns whether any are left.
+  bool WorkAhead(std::chrono::steady_clock::time_point frameStart,
+                 std::chrono::steady_clock::duration period);
+
   // These draw the scene first. Pixels count from the top left.
   Bitmap Capture();
   bool SavePng(const std::filesystem::path& path);
@@ -36,6 +42,8 @@ class Renderer {
   struct CacheUse {
     size_t bytes = 0;
     int64_t made = 0;
+    size_t decodedBytes = 0;
+    int64_t decodes = 0;
   };
   CacheUse Cache() const;
 

@@ -14,13 +14,31 @@ namespace {
 
 PerRun<std::map<std::string, Sprite, std::less<>>> s_sprites;
 
-Sprite OpenSprite(const std::string& name) {
-  std::filesystem::path file = AssetsFolder() / ("art/" + name + ".png");
+std::optional<Vec2> SizeOfPng(const std::filesystem::path& file) {
   std::string header(kPngHeaderBytes, '\0');
   std::ifstream(file, std::ios::binary).read(header.data(), kPngHeaderBytes);
-  const std::optional<Vec2> size = PngSize(header);
+  return PngSize(header);
+}
+
+Sprite OpenSprite(const std::string& name) {
+  std::filesystem::path file = AssetsFolder() / ("art/" + name + ".png");
+  const std::optional<Vec2> size = SizeOfPng(file);
   if (!size) return {};
-  return Sprite(std::make_shared<Sprite::Data>(name, *size, std::move(file)));
+  auto data =
+      std::make_shared<Sprite::Data>(Sprite::Data{.name = name, .size = *size, .file = file});
+  std::filesystem::path half = AssetsFolder() / ("art-half/" + name + ".png");
+  if (const std::optional<Vec2> halfSize = SizeOfPng(half)) {
+    data->halfFile = std::move(half);
+    data->halfSize = *halfSize;
+  }
+  return Sprite(std::move(data));
+}
+
+Bitmap DecodeOrLog(std::string_view bytes, const std::filesystem::path& file) {
+  Bitmap bitmap = DecodePicture(bytes);
+  if (!bitmap.Empty()) return bitmap;
+  LogError("Cannot read the picture " + file.string());
+  return {1, 1};
 }
 
 }  // namespace
@@ -29,11 +47,11 @@ std::string Sprite::Data::Encoded() const {
   return file.empty() ? bytes : ReadFile(file).value_or("");
 }
 
-Bitmap Sprite::Data::Decode() const {
-  Bitmap bitmap = DecodePicture(Encoded());
-  if (!bitmap.Empty()) return bitmap;
-  LogError("Cannot read the picture " + file.string());
-  return {1, 1};
+Bitmap Sprite::Data::Decode() const { return DecodeOrLog(Encoded(), file); }
+
+Bitmap Sprite::Data::DecodeHalf() const {
+  if (halfFile.empty()) return Decode();
+  return DecodeOrLog(ReadFile(halfFile).value_or(""), halfFile);
 }
 
 const Bitmap& Sprite::Data::DecodeOnce() {
@@ -61,10 +79,19 @@ Sprite LoadSprite(std::string_view name) {
 }
 
 Sprite DecodeSprite(std::string_view bytes) {
-  const Bitmap bitmap = DecodePicture(bytes);
-  if (bitmap.Empty()) return {};
-  return Sprite(std::make_shared<Sprite::Data>(
-      Sprite::Data{.size = Vec2(bitmap.Width(), bitmap.Height()), .bytes = std::string(bytes)}));
+  auto bitmap = std::make_shared<const Bitmap>(DecodePicture(bytes));
+  if (bitmap->Empty()) return {};
+  return Sprite(
+      std::make_shared<Sprite::Data>(Sprite::Data{.size = Vec2(bitmap->Width(), bitmap->Height()),
+                                                  .bytes = std::string(bytes),
+                                                  .decoded = std::move(bitmap)}));
+}
+
+Sprite DownloadedSprite(std::string bytes) {
+  const std::optional<Vec2> size = PngSize(bytes);
+  if (!size) return DecodeSprite(bytes);
+  return Sprite(
+      std::make_shared<Sprite::Data>(Sprite::Data{.size = *size, .bytes = std::move(bytes)}));
 }
 
 std::string EncodeSprite(const Sprite& sprite, PictureFormat format) {

@@ -36,6 +36,9 @@ Sprite FindSprite(std::string_view name);
 
 // From the bytes of a PNG or JPEG file; empty when they are neither.
 Sprite DecodeSprite(std::string_view bytes);
+// The same for a download, except that a PNG is decoded only when it is first drawn, and no more
+// than one in a frame: a download comes when it comes, so it may as well come a frame later.
+Sprite DownloadedSprite(std::string bytes);
 
 enum class PictureFormat { Png, Jpeg };
 std::string EncodeSprite(const Sprite& sprite, PictureFormat format);

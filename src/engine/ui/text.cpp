@@ -2,6 +2,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/scene/changes.h"
+#include "engine/text/layout_cache.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_artwork.h"
 
@@ -54,7 +55,7 @@ struct Text::Cache {
   std::shared_ptr<const TextArtwork> artwork;
 
   Layout Make(TextLayout::Wrap wrap) const {
-    return std::make_shared<TextLayout>(owner.m_text, owner.m_style, language, wrap);
+    return LayoutCache::Layout(owner.m_text, owner.m_style, language, wrap);
   }
 
   const Layout& Unwrapped() {
@@ -204,7 +205,7 @@ void Text::Paint(Painter& painter, const Rect& rect) {
       .outlineWidth = m_style.outlineColor.a > 0 ? m_style.outlineWidth : 0,
       .shadowOffset = m_style.shadowColor.a > 0 ? m_style.shadowOffset : Vec2{}};
   if (!cache.artwork || cache.artwork->options() != options) {
-    cache.artwork = std::make_shared<TextArtwork>(options);
+    cache.artwork = LayoutCache::Artwork(options);
   }
 
   const Color fade = kWhite.WithAlpha(Alpha());

@@ -46,7 +46,7 @@ void MoreGameCell::LoadIcon() {
   engine::SendWebRequest(*this, request, [this](const engine::WebResponse& response) {
     if (!response.Succeeded())
       return engine::LogError(fmt::format("{} {}", response.status, response.error));
-    ShowIcon(engine::DecodeSprite(response.body));
+    ShowIcon(engine::DownloadedSprite(response.body));
   });
 }
 

@@ -1,6 +1,10 @@
 #include "ui/kit/pictures.h"
 
+#include <filesystem>
+
+#include "engine/core/assets.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/decoded_pictures.h"
 #include "ui/kit/labels.h"
 
 namespace kit {
@@ -22,6 +26,19 @@ Sprite SurfaceSprite(Surface surface) {
 Sprite PictureSprite(std::string_view picture) {
   const bool hasFolder = picture.find('/') != picture.npos;
   return LoadSprite(hasFolder ? std::string(picture) : "kit/" + std::string(picture));
+}
+
+void PreparePictures() {
+  std::vector<std::string> names;
+  for (const std::string folder : {"kit", "icons"}) {
+    std::error_code noSuchFolder;
+    for (const auto& file : std::filesystem::directory_iterator(
+             engine::AssetsFolder() / "art" / folder, noSuchFolder)) {
+      if (file.path().extension() == ".png")
+        names.push_back(folder + "/" + file.path().stem().string());
+    }
+  }
+  engine::PrepareToDraw(std::move(names));
 }
 
 Image& Picture(Object& parent, std::string_view picture, const PictureOptions& options) {

@@ -16,6 +16,8 @@ Image& Picture(Object& parent, std::string_view picture, const PictureOptions& o
 // One of the white line icons, to be coloured.
 Image& Icon(Object& parent, std::string_view icon, const PictureOptions& options = {});
 Sprite PictureSprite(std::string_view picture);
+// Has the kit's pictures and icons, which nearly every screen shows, decoded ahead.
+void PreparePictures();
 
 enum class Surface { Flat, Shaded, Outline };
 struct PanelOptions {
