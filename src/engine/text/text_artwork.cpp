@@ -34,8 +34,12 @@ class Pen {
   void DrawLetters(const Run& run, Color color, float outlineWidth = 0) {
     cairo_t* cairo = m_cairo.get();
     // A baseline on a whole pixel keeps the feet of the letters crisp.
-    cairo_move_to(cairo, run.origin.x, std::round(run.origin.y * m_scale.y) / m_scale.y);
+    cairo_save(cairo);
+    cairo_translate(cairo, run.origin.x, std::round(run.origin.y * m_scale.y) / m_scale.y);
+    cairo_scale(cairo, run.glyphScale, run.glyphScale);
+    cairo_move_to(cairo, 0, 0);
     pango_cairo_glyph_string_path(cairo, run.glyphs->item->analysis.font, run.glyphs->glyphs);
+    cairo_restore(cairo);
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
     if (outlineWidth > 0) {
       cairo_set_line_width(cairo, 2 * outlineWidth);

@@ -20,6 +20,10 @@ constexpr float kDescent = 0.24f;
 constexpr float kPictureHeight = 1.1f;
 constexpr float kPictureGap = 0.06f;
 
+// Every text is shaped at this size and scaled to its own. Fontconfig sorts all the system's fonts
+// for each new size it is asked for, which made the first use of each size cost milliseconds.
+constexpr float kShapingSize = 64;
+
 int ToPango(float units) { return static_cast<int>(std::clamp(units, -1e6f, 1e6f) * PANGO_SCALE); }
 float FromPango(int units) { return float(units) / PANGO_SCALE; }
 
@@ -71,12 +75,12 @@ Rect Union(const Rect& a, const Rect& b) {
   return {min, max - min};
 }
 
-float WidthOf(const PangoLayoutLine& line) {
+float WidthOf(const PangoLayoutLine& line, float scale) {
   int width = 0;
   for (const GSList* run = line.runs; run; run = run->next) {
     width += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(run->data)->glyphs);
   }
-  return FromPango(width);
+  return FromPango(width) * scale;
 }
 
 // Where the language's readers keep letters together though Unicode would let a line break.
@@ -93,8 +97,9 @@ Rect InkOf(const TextLayout::Run& run) {
   if (run.span->picture) return run.PictureRect();
   PangoRectangle glyphs{};
   pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &glyphs, nullptr);
-  return {run.origin + Vec2{FromPango(glyphs.x), FromPango(glyphs.y)},
-          {FromPango(glyphs.width), FromPango(glyphs.height)}};
+  const float scale = run.glyphScale;
+  return {run.origin + Vec2{FromPango(glyphs.x), FromPango(glyphs.y)} * scale,
+          Vec2{FromPango(glyphs.width), FromPango(glyphs.height)} * scale};
 }
 
 }  // namespace
@@ -109,7 +114,8 @@ Rect TextLayout::Run::PictureRect() const {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const std::string& language,
                        Wrap wrap)
-    : m_spans(ParseMarkup(text, std::max(1.0f, style.size), style.richText)) {
+    : m_spans(ParseMarkup(text, std::max(1.0f, style.size), style.richText)),
+      m_glyphScale(std::max(1.0f, style.size) / kShapingSize) {
   Shape(style, language, wrap);
   PlaceLines(style);
 }
@@ -119,8 +125,9 @@ void TextLayout::Shape(const TextStyle& style, const std::string& language, Wrap
   pango_attr_list_insert(attributes, pango_attr_family_new(FamiliesFor(language)));
   pango_attr_list_insert(attributes,
                          pango_attr_language_new(pango_language_from_string(language.c_str())));
+  const auto shaping = [this](float units) { return ToPango(units / m_glyphScale); };
   if (style.letterSpacing != 0) {
-    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToPango(style.letterSpacing)));
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(shaping(style.letterSpacing)));
   }
 
   std::string text;
@@ -131,13 +138,13 @@ void TextLayout::Shape(const TextStyle& style, const std::string& language, Wrap
       attribute->end_index = text.size() + span.text.size();
       pango_attr_list_insert(attributes, attribute);
     };
-    add(pango_attr_size_new_absolute(ToPango(span.size)));
+    add(pango_attr_size_new_absolute(shaping(span.size)));
     add(pango_attr_weight_new(WeightOf(style.weight, span.bold)));
     // Never drawn: a colour of its own makes each span end its run.
     add(pango_attr_foreground_new(number++, 0, 0));
     if (span.picture) {
       const PangoRectangle room{.width =
-                                    ToPango(PictureSize(span).x + 2 * kPictureGap * span.size)};
+                                    shaping(PictureSize(span).x + 2 * kPictureGap * span.size)};
       add(pango_attr_shape_new(&room, &room));
     }
     text += span.text;
@@ -148,7 +155,7 @@ void TextLayout::Shape(const TextStyle& style, const std::string& language, Wrap
   pango_layout_set_text(m_layout.get(), text.data(), static_cast<int>(text.size()));
   pango_layout_set_attributes(m_layout.get(), attributes);
   pango_attr_list_unref(attributes);
-  pango_layout_set_width(m_layout.get(), wrap.width > 0 ? ToPango(wrap.width) : -1);
+  pango_layout_set_width(m_layout.get(), wrap.width > 0 ? shaping(wrap.width) : -1);
   pango_layout_set_wrap(m_layout.get(), wrap.insideWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
 }
 
@@ -156,10 +163,10 @@ void TextLayout::PlaceLines(const TextStyle& style) {
   std::vector<const PangoLayoutLine*> lines;
   for (GSList* line = pango_layout_get_lines_readonly(m_layout.get()); line; line = line->next) {
     lines.push_back(static_cast<PangoLayoutLine*>(line->data));
-    m_size.x = std::max(m_size.x, WidthOf(*lines.back()));
+    m_size.x = std::max(m_size.x, WidthOf(*lines.back(), m_glyphScale));
   }
   for (const PangoLayoutLine* line : lines) {
-    PlaceLine(*line, (m_size.x - WidthOf(*line)) * ShareOf(style.align), style.size);
+    PlaceLine(*line, (m_size.x - WidthOf(*line, m_glyphScale)) * ShareOf(style.align), style.size);
   }
 }
 
@@ -168,8 +175,8 @@ void TextLayout::PlaceLine(const PangoLayoutLine& line, float left, float emptyS
   float size = line.runs ? 0 : emptySize;
   for (const GSList* run = line.runs; run; run = run->next) {
     auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
-    m_runs.push_back({&SpanAt(glyphs->item->offset), glyphs, {left, 0}});
-    left += FromPango(pango_glyph_string_get_width(glyphs->glyphs));
+    m_runs.push_back({&SpanAt(glyphs->item->offset), glyphs, m_glyphScale, {left, 0}});
+    left += FromPango(pango_glyph_string_get_width(glyphs->glyphs)) * m_glyphScale;
     size = std::max(size, m_runs.back().span->size);
   }
 

@@ -18,6 +18,8 @@ class TextLayout {
   struct Run {
     const TextSpan* span = nullptr;
     PangoGlyphItem* glyphs = nullptr;
+    // The glyphs are shaped at one size for all texts; this takes them to the text's own.
+    float glyphScale = 1;
     Vec2 origin;
 
     // Where the span's inline picture goes.
@@ -56,6 +58,7 @@ class TextLayout {
   const TextSpan& SpanAt(int byte) const;
 
   std::vector<TextSpan> m_spans;
+  float m_glyphScale = 1;
   std::unique_ptr<PangoLayout, decltype(&g_object_unref)> m_layout{nullptr, g_object_unref};
   std::vector<Run> m_runs;
   Vec2 m_size;
