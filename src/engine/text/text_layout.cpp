@@ -1,8 +1,15 @@
 #include "engine/text/text_layout.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <array>
+#include <filesystem>
+#include <set>
 
 #include "engine/core/per_run.h"
+#include "engine/render/sprite_data.h"
 #include "engine/text/line_breaks.h"
 
 // Fontconfig keeps its tables through pointers stored as offsets, which the leak checker cannot
@@ -27,6 +34,77 @@ constexpr float kShapingSize = 64;
 int ToPango(float units) { return static_cast<int>(std::clamp(units, -1e6f, 1e6f) * PANGO_SCALE); }
 float FromPango(int units) { return float(units) / PANGO_SCALE; }
 
+// The fonts that texts name, and one more for a letter that none of them has.
+constexpr std::array kFamilies = {
+    "Lato",       "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK TC", "Noto Sans CJK SC",
+    "DejaVu Sans"};
+
+// The folders that hold a family's files, as the system's configuration knows them.
+std::set<std::string> FoldersOf(const char* family) {
+  FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+  FcObjectSet* fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, fileOnly);
+  std::set<std::string> folders;
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
+      folders.insert(std::filesystem::path(reinterpret_cast<const char*>(file)).parent_path());
+    }
+  }
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(fileOnly);
+  FcPatternDestroy(pattern);
+  return folders;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char letter : text) {
+    escaped += letter == '&' ? "&amp;" : letter == '<' ? "&lt;" : std::string(1, letter);
+  }
+  return escaped;
+}
+
+// Only the game's fonts. Pango sorts every font it knows for each new combination of weight and
+// language, and a desktop knows hundreds; the folders' caches keep loading them quick.
+FcConfig* GameFontsOnly() {
+  std::string rules = "<fontconfig><selectfont><rejectfont><pattern></pattern></rejectfont>";
+  std::set<std::string> folders;
+  for (const char* family : kFamilies) {
+    rules += fmt::format(
+        "<acceptfont><pattern><patelt name=\"family\"><string>{}</string>"
+        "</patelt></pattern></acceptfont>",
+        family);
+    folders.merge(FoldersOf(family));
+  }
+  rules += "</selectfont>";
+  for (const std::string& folder : folders) rules += "<dir>" + Escaped(folder) + "</dir>";
+  FcStrList* caches = FcConfigGetCacheDirs(nullptr);
+  while (FcChar8* cache = FcStrListNext(caches)) {
+    rules += "<cachedir>" + Escaped(reinterpret_cast<const char*>(cache)) + "</cachedir>";
+  }
+  FcStrListDone(caches);
+  rules += "</fontconfig>";
+
+  FcConfig* config = FcConfigCreate();
+  const auto* text = reinterpret_cast<const FcChar8*>(rules.c_str());
+  if (folders.empty() || !FcConfigParseAndLoadFromMemory(config, text, FcFalse) ||
+      !FcConfigBuildFonts(config)) {
+    FcConfigDestroy(config);
+    return nullptr;
+  }
+  return config;
+}
+
+PangoFontMap* MakeFontMap() {
+  PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  if (FcConfig* config = GameFontsOnly()) {
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+    FcConfigDestroy(config);
+  }
+  return map;
+}
+
 // Nothing is hinted or rounded, so one layout holds at every scale.
 class Fonts {
  public:
@@ -44,8 +122,9 @@ class Fonts {
   PangoContext* Context() const { return m_context.get(); }
 
  private:
+  std::unique_ptr<PangoFontMap, decltype(&g_object_unref)> m_map{MakeFontMap(), g_object_unref};
   std::unique_ptr<PangoContext, decltype(&g_object_unref)> m_context{
-      pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref};
+      pango_font_map_create_context(m_map.get()), g_object_unref};
 };
 PerRun<Fonts> s_fonts;
 
@@ -90,6 +169,16 @@ void KeepWhole(const std::string& text, const std::string& language, PangoAttrLi
     whole->start_index = static_cast<guint>(start);
     whole->end_index = static_cast<guint>(end);
     pango_attr_list_insert(attributes, whole);
+  }
+}
+
+// Pango makes a font's outlines and an inline picture's pixels on first use, and that must not
+// happen on two threads at once.
+void ReadyToPaintAnywhere(const TextLayout::Run& run) {
+  if (run.span->picture) {
+    run.span->picture.data()->DecodeOnce();
+  } else {
+    pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.glyphs->item->analysis.font));
   }
 }
 
@@ -176,6 +265,7 @@ void TextLayout::PlaceLine(const PangoLayoutLine& line, float left, float emptyS
   for (const GSList* run = line.runs; run; run = run->next) {
     auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
     m_runs.push_back({&SpanAt(glyphs->item->offset), glyphs, m_glyphScale, {left, 0}});
+    ReadyToPaintAnywhere(m_runs.back());
     left += FromPango(pango_glyph_string_get_width(glyphs->glyphs)) * m_glyphScale;
     size = std::max(size, m_runs.back().span->size);
   }

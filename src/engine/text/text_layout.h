@@ -11,7 +11,8 @@
 namespace engine {
 
 // Text that has been shaped and broken into lines at its full size. Its origin is the left end of
-// the first baseline, and y points down.
+// the first baseline, and y points down. Once made, its runs may be painted on any thread, unless
+// it has missing glyphs.
 class TextLayout {
  public:
   // Glyphs of one span on one line.
