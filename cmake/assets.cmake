@@ -1,7 +1,7 @@
 # Lays out <build>/assets, where the programs look for it: pictures are rendered from their SVG
 # sources, and every other folder of assets/ is linked as it is. Each picture is rendered twice:
 # into art/ at the size it is drawn for, and into art-half/ at half that, which serves a small
-# window at a quarter of the decoding.
+# window at a quarter of the decoding. Both are written again unfiltered, which decodes faster.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(source_assets ${PROJECT_SOURCE_DIR}/assets)
@@ -21,7 +21,8 @@ foreach(drawing ${drawings})
     COMMAND ${RSVG_CONVERT} --output ${built_assets}/${picture} ${source_assets}/${drawing}
     COMMAND ${RSVG_CONVERT} --zoom 0.5 --output ${built_assets}/${half_picture}
             ${source_assets}/${drawing}
-    DEPENDS ${source_assets}/${drawing}
+    COMMAND spider-repack-png ${built_assets}/${picture} ${built_assets}/${half_picture}
+    DEPENDS ${source_assets}/${drawing} spider-repack-png
     COMMENT "Rendering ${drawing}")
   list(APPEND pictures ${built_assets}/${picture} ${built_assets}/${half_picture})
 endforeach()

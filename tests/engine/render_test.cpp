@@ -1,5 +1,8 @@
+#include <SDL_image.h>
+
 #include "engine/core/files.h"
 #include "engine/render/bitmap_cache.h"
+#include "engine/render/picture_file.h"
 #include "engine/ui/screen_label.h"
 #include "support/drawing_test.h"
 
@@ -221,6 +224,35 @@ TEST_F(RenderTest, SpritesLoadEncodeAndRefuseJunk) {
   }
   EXPECT_FALSE(DecodeSprite(""));
   EXPECT_FALSE(DecodeSprite("<html>Not found</html>"));
+}
+
+// Whatever byte order the file's pixels come in, colours are multiplied by their alpha.
+TEST(PictureFileTest, PixelsOfEveryLayoutDecodeToTheSameColours) {
+  const auto encoded = [](Uint32 format) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, format);
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    pixels[0] = SDL_MapRGBA(surface->format, 200, 100, 50, 128);
+    pixels[1] = SDL_MapRGBA(surface->format, 10, 20, 30, 255);
+    std::string bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = &bytes;
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+      static_cast<std::string*>(self->hidden.unknown.data1)
+          ->append(static_cast<const char*>(data), size * count);
+      return count;
+    };
+    IMG_SavePNG_RW(surface, stream, false);
+    SDL_FreeRW(stream);
+    SDL_FreeSurface(surface);
+    return bytes;
+  };
+  for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+    const Bitmap decoded = DecodePicture(encoded(format));
+    ASSERT_EQ(decoded.Width(), 2) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(decoded.Row(0)[0], 0x80643219u) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(decoded.Row(0)[1], 0xff0a141eu) << SDL_GetPixelFormatName(format);
+  }
 }
 
 TEST(BitmapCacheTest, StaysWithinItsBudgetAndForgetsWhatIsGone) {

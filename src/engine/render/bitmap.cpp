@@ -217,16 +217,19 @@ Bitmap Resample(const Bitmap& source, int width, int height, Caps across, Caps d
   return result;
 }
 
-Bitmap Premultiply(const uint32_t* pixels, int width, int height, int stride) {
+Bitmap Premultiply(const uint32_t* pixels, int width, int height, int stride, ChannelOrder order) {
+  // Where red and blue are in the pixels given.
+  const int redAt = order == ChannelOrder::Argb ? 16 : 0;
+  const int blueAt = 16 - redAt;
   Bitmap result(width, height);
   for (int y = 0; y < height; ++y, pixels += stride) {
-    std::transform(pixels, pixels + width, result.Row(y), [](uint32_t straight) {
+    std::transform(pixels, pixels + width, result.Row(y), [&](uint32_t straight) {
       const uint32_t alpha = straight >> 24;
-      const auto channel = [&](int shift) {
-        const uint32_t product = (straight >> shift & 0xff) * alpha + 128;
-        return (product + (product >> 8)) >> 8 << shift;
+      const auto channel = [&](int from, int to) {
+        const uint32_t product = (straight >> from & 0xff) * alpha + 128;
+        return (product + (product >> 8)) >> 8 << to;
       };
-      return alpha << 24 | channel(16) | channel(8) | channel(0);
+      return alpha << 24 | channel(redAt, 16) | channel(8, 8) | channel(blueAt, 0);
     });
   }
   return result;

@@ -77,7 +77,11 @@ struct Caps {
 // one bitmap that cannot show seams however it is drawn.
 Bitmap Resample(const Bitmap& source, int width, int height, Caps across = {}, Caps down = {});
 
+// How the channels of a 32-bit pixel go, from the highest byte to the lowest.
+enum class ChannelOrder { Argb, Abgr };
+
 // From pixels whose colour is not yet multiplied by their alpha.
-Bitmap Premultiply(const uint32_t* pixels, int width, int height, int stride);
+Bitmap Premultiply(const uint32_t* pixels, int width, int height, int stride,
+                   ChannelOrder order = ChannelOrder::Argb);
 
 }  // namespace engine

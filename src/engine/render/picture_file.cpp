@@ -1,6 +1,9 @@
 #include "engine/render/picture_file.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <vector>
 
 namespace engine {
 namespace {
@@ -15,11 +18,21 @@ struct FreeSurface {
 };
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-Surface Load(std::string_view bytes) {
+// As the file has it, or in a format that DecodePicture reads.
+Surface LoadAsIs(std::string_view bytes) {
   if (!PngSize(bytes) && !bytes.starts_with(kJpegSignature)) return nullptr;
-  const Surface loaded(
+  Surface loaded(
       IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
-  if (!loaded) return nullptr;
+  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+      loaded->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    return loaded;
+  }
+  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+Surface Load(std::string_view bytes) {
+  Surface loaded = LoadAsIs(bytes);
+  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
   return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
@@ -55,11 +68,34 @@ std::optional<Vec2> PngSize(std::string_view header) {
   return Vec2(width, height);
 }
 
+namespace {
+
+// libpng's own reader takes half the time SDL's does, and gives the byte order wanted.
+Bitmap DecodePng(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+  image.format = PNG_FORMAT_BGRA;
+  std::vector<uint32_t> pixels(size_t(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return {};
+  }
+  const int width = static_cast<int>(image.width);
+  return Premultiply(pixels.data(), width, static_cast<int>(image.height), width);
+}
+
+}  // namespace
+
 Bitmap DecodePicture(std::string_view bytes) {
-  const Surface surface = Load(bytes);
+  if (PngSize(bytes)) return DecodePng(bytes);
+  // A PNG with alpha comes in the other byte order, which premultiplying can turn round in passing.
+  const Surface surface = LoadAsIs(bytes);
   if (!surface) return {};
+  const ChannelOrder order =
+      surface->format->format == SDL_PIXELFORMAT_ABGR8888 ? ChannelOrder::Abgr : ChannelOrder::Argb;
   return Premultiply(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
-                     surface->pitch / sizeof(uint32_t));
+                     surface->pitch / sizeof(uint32_t), order);
 }
 
 std::string ConvertPicture(std::string_view bytes, PictureFormat format) {
