@@ -14,6 +14,8 @@ class Artwork {
   virtual Rect Bounds() const = 0;
   // Bottom first; a layer may be empty. `area` is the part to draw, in pixels from the origin.
   virtual std::vector<Bitmap> Rasterise(Vec2 pixelsPerUnit, const PixelRect& area) const = 0;
+  // Whether Rasterise may run on another thread, beside other artworks and pictures.
+  virtual bool RasterisesOnAnyThread() const { return false; }
 };
 
 }  // namespace engine

@@ -24,9 +24,17 @@ class BitmapCache {
   // Calls `make` when the layers are not there. They last at least until the end of the frame.
   template <class Source, class Make>
   const Layers& Get(const std::shared_ptr<Source>& source, const Variant& variant, Make make) {
-    const Key key{source.get(), variant};
-    if (const Layers* known = Find(key)) return *known;
-    return Add(key, source, make());
+    if (const Layers* known = Find(source, variant)) return *known;
+    return Put(source, variant, make());
+  }
+  // Null when they are not there.
+  template <class Source>
+  const Layers* Find(const std::shared_ptr<Source>& source, const Variant& variant) {
+    return Find(Key{source.get(), variant});
+  }
+  template <class Source>
+  const Layers& Put(const std::shared_ptr<Source>& source, const Variant& variant, Layers layers) {
+    return Add({source.get(), variant}, source, std::move(layers));
   }
 
   // Drops what will not be needed again, and then the longest unused until the rest fits.

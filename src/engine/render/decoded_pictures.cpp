@@ -39,7 +39,7 @@ DecodedPictures::Drawing DecodedPictures::DrawingFor(const Sprite& sprite, int w
   return serves ? Drawing::Half : Drawing::Full;
 }
 
-DecodedPictures::Source DecodedPictures::SourceFor(const Sprite& sprite, int width, int height,
+DecodedPictures::Choice DecodedPictures::ChoiceFor(const Sprite& sprite, int width, int height,
                                                    Caps across, Caps down) {
   const Drawing drawing = DrawingFor(sprite, width, height, across, down);
   if (drawing == Drawing::Half) {
@@ -47,7 +47,13 @@ DecodedPictures::Source DecodedPictures::SourceFor(const Sprite& sprite, int wid
     across = InHalf(across, data.size.x, data.halfSize.x);
     down = InHalf(down, data.size.y, data.halfSize.y);
   }
-  return {Get(sprite, drawing), across, down};
+  return {drawing, across, down};
+}
+
+DecodedPictures::Source DecodedPictures::SourceFor(const Sprite& sprite, int width, int height,
+                                                   Caps across, Caps down) {
+  const Choice choice = ChoiceFor(sprite, width, height, across, down);
+  return {Get(sprite, choice.drawing), choice.across, choice.down};
 }
 
 const DecodedPictures::Entry* DecodedPictures::Find(const Key& key) const {
@@ -61,19 +67,30 @@ bool DecodedPictures::Has(const Sprite& sprite, Drawing drawing) const {
   return sprite && Find({sprite.data().get(), drawing});
 }
 
+std::optional<DecodedPictures::Drawing> DecodedPictures::ToDecode(const Sprite& sprite,
+                                                                  Drawing drawing) {
+  if (!sprite || sprite.data()->decoded) return std::nullopt;
+  return drawing == Drawing::Half && sprite.data()->halfFile.empty() ? Drawing::Full : drawing;
+}
+
 std::shared_ptr<const Bitmap> DecodedPictures::Get(const Sprite& sprite, Drawing drawing) {
   if (!sprite) return std::make_shared<const Bitmap>();
   const Sprite::Data& data = *sprite.data();
   if (data.decoded) return data.decoded;
-  if (drawing == Drawing::Half && data.halfFile.empty()) drawing = Drawing::Full;
-  const Key key{&data, drawing};
-  if (const Entry* known = Find(key)) {
+  drawing = *ToDecode(sprite, drawing);
+  if (const Entry* known = Find({&data, drawing})) {
     m_uses.splice(m_uses.begin(), m_uses, known->use);
     return known->bitmap;
   }
+  return Keep(sprite, drawing, data.TryDecode(drawing == Drawing::Half));
+}
 
+std::shared_ptr<const Bitmap> DecodedPictures::Keep(const Sprite& sprite, Drawing drawing,
+                                                    Bitmap tried) {
+  const Sprite::Data& data = *sprite.data();
+  const Key key{&data, drawing};
   auto bitmap =
-      std::make_shared<const Bitmap>(drawing == Drawing::Half ? data.DecodeHalf() : data.Decode());
+      std::make_shared<const Bitmap>(data.Checked(std::move(tried), drawing == Drawing::Half));
   ++m_decodes;
   if (const auto stale = m_entries.find(key); stale != m_entries.end()) {
     m_bytes -= stale->second.bitmap->Bytes();

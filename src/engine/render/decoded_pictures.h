@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
@@ -28,11 +29,23 @@ class DecodedPictures {
   // sharp. Caps count pixels of the full drawing.
   static Drawing DrawingFor(const Sprite& sprite, int width, int height, const Caps& across = {},
                             const Caps& down = {});
+  // That drawing, and the caps in its pixels.
+  struct Choice {
+    Drawing drawing;
+    Caps across;
+    Caps down;
+  };
+  static Choice ChoiceFor(const Sprite& sprite, int width, int height, Caps across, Caps down);
   Source SourceFor(const Sprite& sprite, int width, int height, Caps across, Caps down);
 
   // Decodes it when it is not kept. A drawing that the picture lacks gives the full one.
   std::shared_ptr<const Bitmap> Get(const Sprite& sprite, Drawing drawing);
   bool Has(const Sprite& sprite, Drawing drawing) const;
+  // What Get would have to decode, or nothing.
+  static std::optional<Drawing> ToDecode(const Sprite& sprite, Drawing drawing);
+  // Keeps what Sprite::Data::TryDecode gave for that drawing, on whatever thread, as Get would
+  // have kept it, logging a damaged file.
+  std::shared_ptr<const Bitmap> Keep(const Sprite& sprite, Drawing drawing, Bitmap tried);
 
   // Decodes pictures asked for ahead, one at a time while `hasTime` says so, in the drawing that
   // serves them at `scale` times their size. Returns whether any are left.

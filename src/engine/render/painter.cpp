@@ -6,6 +6,7 @@
 #include "engine/render/bitmap_cache.h"
 #include "engine/render/decoded_pictures.h"
 #include "engine/render/device.h"
+#include "engine/render/missing_bitmaps.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/draw_order.h"
@@ -26,6 +27,23 @@ constexpr float kScaleSteps = 4096;
 
 // The owner of the white bitmaps that plain rectangles are drawn with.
 const std::shared_ptr<Sprite::Data> kPlain = std::make_shared<Sprite::Data>();
+// What stands for a bitmap left to be made later.
+const Bitmap kNothing;
+// A bitmap that takes longer to make than painting the frame again would.
+constexpr int kPixelsWorthLeaving = 128 * 128;
+
+// Where a painting goes once it only notes what is missing.
+class NoDevice : public Device {
+ public:
+  PixelRect Area() const override { return {}; }
+  void BeginFrame() override {}
+  void Present() override {}
+  Bitmap ReadBack() override { return {}; }
+  void Fill(const PixelRect&, Color) override {}
+  void Copy(const Bitmap&, int, int, Color, const PixelRect&) override {}
+  void DrawPolygon(const Bitmap&, std::span<const Vertex>, const PixelRect&) override {}
+};
+NoDevice s_noDevice;
 
 bool IsSameScale(Vec2 a, Vec2 b) {
   constexpr float kTolerance = 1e-4f;
@@ -73,19 +91,25 @@ constexpr Rect kUnitSquare{{}, {1, 1}};
 }  // namespace
 
 Painter::Painter(Device& device, BitmapCache& cache, DecodedPictures& decoded,
-                 const PixelRect& viewport)
-    : m_device(device),
+                 const PixelRect& viewport, MissingBitmaps* missing)
+    : m_device(&device),
       m_cache(cache),
       m_decoded(decoded),
+      m_missing(missing),
       m_viewport(viewport),
       m_screenToDevice{{viewport.Width() / Screen::Size().x, 0},
                        {0, -viewport.Height() / Screen::Size().y},
                        Vec2(viewport.left, viewport.bottom)} {}
 
 void Painter::Paint(Graphic& graphic, const DrawItem& item) {
+  if (m_graphicsSeen++ < m_alreadyPainted) return;
   m_toDevice = m_screenToDevice * item.toScreen;
   const Vec2 scale{m_toDevice.xAxis.Length(), m_toDevice.yAxis.Length()};
-  const bool steady = IsSameScale(scale, std::exchange(graphic.m_paintedScale, scale));
+  const Vec2 paintedBefore = std::exchange(graphic.m_paintedScale, scale);
+  m_graphic = {&graphic.m_paintedScale, paintedBefore};
+  m_drewGraphic = false;
+  if (IsOnlyNoting()) m_missing->NotePaintedScale(graphic.m_paintedScale, paintedBefore);
+  const bool steady = IsSameScale(scale, paintedBefore);
   if (item.opacity < kInvisibleAlpha || item.clip.Empty() || !(scale.x * scale.y > 0)) return;
 
   m_snap = m_screenToDevice.Direction(item.snap);
@@ -126,7 +150,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color,
   if (sprite || !m_upright) return Draw(Place(sprite, rect, slices), color);
 
   const PixelRect area = m_clip.Intersection(ToPixelRect(FrameOf(rect, true).Bounds(kUnitSquare)));
-  if (!area.Empty()) m_device.Fill(area, color);
+  if (area.Empty()) return;
+  m_drewGraphic = true;
+  m_device->Fill(area, color);
 }
 
 void Painter::DrawTriangles(const Sprite& sprite, const Rect& rect,
@@ -141,7 +167,8 @@ void Painter::DrawTriangles(const Sprite& sprite, const Rect& rect,
   for (; triangles.size() >= 3; triangles = triangles.subspan(3)) {
     const std::array corners{onDevice(triangles[0]), onDevice(triangles[1]),
                              onDevice(triangles[2])};
-    m_device.DrawPolygon(placed.bitmap, corners, m_clip);
+    m_drewGraphic = true;
+    m_device->DrawPolygon(placed.bitmap, corners, m_clip);
   }
 }
 
@@ -180,7 +207,10 @@ void Painter::DrawArtwork(const std::shared_ptr<const Artwork>& artwork, Vec2 or
   const Transform frame = fromPixels * Transform{Vec2(area.Width(), 0), Vec2(0, area.Height()),
                                                  Vec2(area.left, area.top)};
 
-  const auto& layers = m_cache.Get(artwork, steps, [&] { return artwork->Rasterise(scale, area); });
+  const BitmapCache::Layers* known = m_cache.Find(artwork, steps);
+  if (!known && LeftForLater(artwork, steps, scale, area)) return;
+  const auto& layers =
+      known ? *known : m_cache.Put(artwork, steps, artwork->Rasterise(scale, area));
   for (size_t i = 0; i < layers.size(); ++i) {
     const Color tint = Faded(layerTints[i]);
     if (!layers[i].Empty() && tint.a >= kInvisibleAlpha) Draw({layers[i], frame}, tint);
@@ -219,26 +249,78 @@ Painter::Placed Painter::Place(const Sprite& sprite, const Rect& rect, const Sli
 const Bitmap& Painter::Scaled(const Sprite& sprite, Vec2 size, Caps across, Caps down) {
   const int width = BitmapSide(size.x);
   const int height = BitmapSide(size.y);
-  const auto make = [&] {
-    BitmapCache::Layers layers;
-    if (!sprite) {
-      layers.emplace_back(width, height, ToPixel(kWhite));
-    } else {
-      const DecodedPictures::Source source =
-          m_decoded.SourceFor(sprite, width, height, across, down);
-      layers.push_back(Resample(*source.bitmap, width, height, source.across, source.down));
-    }
-    return layers;
-  };
+  const BitmapCache::Variant variant{width, height, across, down};
   const std::shared_ptr<const void> owner = sprite ? sprite.data() : kPlain;
-  return m_cache.Get(owner, {width, height, across, down}, make).front();
+  if (const BitmapCache::Layers* known = m_cache.Find(owner, variant)) return known->front();
+  if (LeftForLater(sprite, variant)) return kNothing;
+
+  BitmapCache::Layers layers;
+  if (!sprite) {
+    layers.emplace_back(width, height, ToPixel(kWhite));
+  } else {
+    const DecodedPictures::Source source = m_decoded.SourceFor(sprite, width, height, across, down);
+    layers.push_back(Resample(*source.bitmap, width, height, source.across, source.down));
+  }
+  return m_cache.Put(owner, variant, std::move(layers)).front();
+}
+
+bool Painter::IsOnlyNoting() const { return m_device == &s_noDevice; }
+
+bool Painter::WorthLeaving(int width, int height) const {
+  // Once the rest of the frame is to be painted again, everything can be made side by side.
+  return IsOnlyNoting() || width * height >= kPixelsWorthLeaving;
+}
+
+bool Painter::CanLeaveForLater() const {
+  // The painting again starts with a graphic, so none may be drawn in part.
+  return m_missing && (IsOnlyNoting() || !m_drewGraphic);
+}
+
+void Painter::OnlyNoteFromHere() {
+  if (IsOnlyNoting()) return;
+  m_firstLeftForLater = m_graphicsSeen - 1;
+  m_missing->NotePaintedScale(*m_graphic.first, m_graphic.second);
+  m_device = &s_noDevice;
+}
+
+void Painter::CarryOn(const Painter& first) {
+  m_alreadyPainted = first.m_firstLeftForLater;
+  m_decodedADownload = first.m_decodedADownload;
+  m_unsettled = first.m_unsettled;
+}
+
+bool Painter::LeftForLater(const Sprite& sprite, const BitmapCache::Variant& variant) {
+  // A download is decoded one a frame, in its turn.
+  if (!CanLeaveForLater() || !sprite || sprite.data()->WaitsToBeDecoded()) return false;
+  const DecodedPictures::Drawing drawing = DecodedPictures::DrawingFor(
+      sprite, variant.width, variant.height, variant.across, variant.down);
+  const std::optional<DecodedPictures::Drawing> decode = DecodedPictures::ToDecode(sprite, drawing);
+  if (!(decode && !m_decoded.Has(sprite, *decode)) &&
+      !WorthLeaving(variant.width, variant.height)) {
+    return false;
+  }
+  OnlyNoteFromHere();
+  m_missing->AddPicture(sprite, variant);
+  return true;
+}
+
+bool Painter::LeftForLater(const std::shared_ptr<const Artwork>& artwork,
+                           const BitmapCache::Variant& steps, Vec2 scale, const PixelRect& area) {
+  if (!CanLeaveForLater() || !artwork->RasterisesOnAnyThread() ||
+      !WorthLeaving(area.Width(), area.Height())) {
+    return false;
+  }
+  OnlyNoteFromHere();
+  m_missing->AddArtwork(artwork, steps, scale, area);
+  return true;
 }
 
 void Painter::Draw(const Placed& placed, Color color) {
   const auto& [bitmap, frame] = placed;
+  m_drewGraphic = true;
   const Vec2 size(bitmap.Width(), bitmap.Height());
   if (frame == Transform{{size.x, 0}, {0, size.y}, Snap(frame.origin)}) {
-    return m_device.Copy(bitmap, int(frame.origin.x), int(frame.origin.y), color, m_clip);
+    return m_device->Copy(bitmap, int(frame.origin.x), int(frame.origin.y), color, m_clip);
   }
   // Reaching half a pixel into the bitmap's transparent frame is what smooths the edges.
   const auto corner = [&](float x, float y) {
@@ -247,7 +329,7 @@ void Painter::Draw(const Placed& placed, Color color) {
   const Vec2 end = size + Vec2{0.5f, 0.5f};
   const std::array corners{corner(-0.5f, -0.5f), corner(end.x, -0.5f), corner(end.x, end.y),
                            corner(-0.5f, end.y)};
-  m_device.DrawPolygon(bitmap, corners, m_clip);
+  m_device->DrawPolygon(bitmap, corners, m_clip);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/artwork.h"
+#include "engine/render/bitmap_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/render/vertex.h"
 
@@ -12,6 +13,7 @@ class BitmapCache;
 class DecodedPictures;
 class Device;
 class Graphic;
+class MissingBitmaps;
 struct DrawItem;
 
 // The borders of a nine-slice: in the picture's pixels, and as drawn.
@@ -27,8 +29,14 @@ struct Slices {
 // it is upright. One that is growing or shrinking is filtered from a bitmap of a nearby size.
 class Painter {
  public:
-  // `viewport` is the part of the device that shows the screen.
-  Painter(Device& device, BitmapCache& cache, DecodedPictures& decoded, const PixelRect& viewport);
+  // `viewport` is the part of the device that shows the screen. With `missing`, the painter stops
+  // drawing at the first costly bitmap that is missing, and from that graphic on only notes what
+  // is missing, to be made side by side before the rest of the frame is painted.
+  Painter(Device& device, BitmapCache& cache, DecodedPictures& decoded, const PixelRect& viewport,
+          MissingBitmaps* missing = nullptr);
+  // Paints the rest of the frame that `first` stopped drawing, once the same graphics are painted
+  // in the same order again.
+  void CarryOn(const Painter& first);
 
   void Paint(Graphic& graphic, const DrawItem& item);
   // Whether something was caught changing scale, and will be sharper when it is painted again.
@@ -57,17 +65,33 @@ class Painter {
   Placed Place(const Sprite& sprite, const Rect& rect, const Slices& slices);
   Transform FrameOf(const Rect& rect, bool onWholePixels) const;
   const Bitmap& Scaled(const Sprite& sprite, Vec2 size, Caps across = {}, Caps down = {});
+  // Whether the missing bitmap is left for later, in which case nothing is drawn from now on.
+  bool LeftForLater(const Sprite& sprite, const BitmapCache::Variant& variant);
+  bool LeftForLater(const std::shared_ptr<const Artwork>& artwork,
+                    const BitmapCache::Variant& steps, Vec2 scale, const PixelRect& area);
+  bool WorthLeaving(int width, int height) const;
+  bool CanLeaveForLater() const;
+  bool IsOnlyNoting() const;
+  void OnlyNoteFromHere();
   void Draw(const Placed& placed, Color color);
   bool Overlaps(const Rect& deviceBounds) const;
   Color Faded(Color color) const { return color.WithAlpha(color.a * m_opacity); }
 
-  Device& m_device;
+  Device* m_device;
   BitmapCache& m_cache;
   DecodedPictures& m_decoded;
+  MissingBitmaps* m_missing;
   PixelRect m_viewport;
   Transform m_screenToDevice;
   bool m_unsettled = false;
   bool m_decodedADownload = false;
+  int m_graphicsSeen = 0;
+  int m_alreadyPainted = 0;
+  int m_firstLeftForLater = 0;
+
+  // The graphic being painted: its painted scale, what that was before, and whether it drew.
+  std::pair<Vec2*, Vec2> m_graphic;
+  bool m_drewGraphic = false;
 
   // Of the graphic being painted.
   Transform m_toDevice;

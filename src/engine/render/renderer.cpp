@@ -4,9 +4,11 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/render/bitmap_cache.h"
 #include "engine/render/decoded_pictures.h"
 #include "engine/render/device.h"
+#include "engine/render/missing_bitmaps.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_file.h"
 #include "engine/scene/changes.h"
@@ -38,14 +40,14 @@ PixelRect Letterbox(const PixelRect& area) {
   return {left, top, left + width, top + height};
 }
 
-void PaintScene(Painter& painter, const PixelRect& viewport) {
-  const Vec2 pixelSize{Screen::Size().x / viewport.Width(), Screen::Size().y / viewport.Height()};
-  for (const DrawItem& item : DrawOrder(pixelSize)) {
+void PaintScene(Painter& painter, std::span<const DrawItem> items) {
+  for (const DrawItem& item : items) {
     for (const auto& component : item.object->Components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (graphic && graphic->IsRunning()) CatchAndLog([&] { painter.Paint(*graphic, item); });
     }
   }
+  PaintScreenLabels(painter);
 }
 
 }  // namespace
@@ -55,6 +57,8 @@ struct Renderer::State {
   std::unique_ptr<Device> device;
   BitmapCache cache;  // Holds the device's textures, so it goes first.
   DecodedPictures decoded{kDecodedBytes};
+  std::unique_ptr<Workers> workers = std::make_unique<Workers>(Workers::ThreadsForThisMachine());
+  int64_t madeAside = 0;
 
   PixelRect drawnArea;
   uint64_t drawnLooks = 0;
@@ -66,15 +70,29 @@ struct Renderer::State {
     unsettled = false;
     DropOldScreenLabels();
     const PixelRect viewport = Letterbox(drawnArea);
-    if (!viewport.Empty()) {
-      Painter painter(*device, cache, decoded, viewport);
-      PaintScene(painter, viewport);
-      PaintScreenLabels(painter);
-      unsettled = painter.IsUnsettled();
-    }
+    if (!viewport.Empty()) Paint(viewport);
     drawnLooks = Changes::Looks();
     const size_t screenful = sizeof(Pixel) * viewport.Width() * viewport.Height();
     cache.EndFrame(std::max(kLeastCacheBytes, kScreenfulsCached * screenful));
+  }
+
+  // What the frame lacks stops the drawing, and is made side by side before the rest of the frame
+  // is painted, rather than one by one as the painting comes to each.
+  void Paint(const PixelRect& viewport) {
+    const Vec2 pixelSize{Screen::Size().x / viewport.Width(), Screen::Size().y / viewport.Height()};
+    const std::vector<DrawItem> items = DrawOrder(pixelSize);
+    MissingBitmaps missing;
+    Painter first(*device, cache, decoded, viewport, workers->Threads() > 0 ? &missing : nullptr);
+    PaintScene(first, items);
+    unsettled = first.IsUnsettled();
+    if (missing.Empty()) return;
+    missing.Make(*workers, cache, decoded);
+    madeAside += static_cast<int64_t>(missing.Count());
+    missing.TakeBackPaintedScales();
+    Painter rest(*device, cache, decoded, viewport);
+    rest.CarryOn(first);
+    PaintScene(rest, items);
+    unsettled = rest.IsUnsettled();
   }
 
   Bitmap Capture() {
@@ -145,9 +163,13 @@ Vec2 Renderer::WindowToScreen(Vec2 windowPoint) const {
                                (viewport.bottom - windowPoint.y) / viewport.Height()};
 }
 
+void Renderer::SetWorkerThreads(int threads) {
+  m_state->workers = std::make_unique<Workers>(threads);
+}
+
 Renderer::CacheUse Renderer::Cache() const {
   return {m_state->cache.Bytes(), m_state->cache.Misses(), m_state->decoded.Bytes(),
-          m_state->decoded.Decodes()};
+          m_state->decoded.Decodes(), m_state->madeAside};
 }
 
 }  // namespace engine

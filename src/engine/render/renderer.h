@@ -38,12 +38,17 @@ class Renderer {
   // From a mouse position (from the window's top left) to screen pixels (y up).
   Vec2 WindowToScreen(Vec2 windowPoint) const;
 
+  // How many threads beside the drawing one make missing bitmaps; by default a few, as the machine
+  // allows. With none, each is made where the painting first needs it.
+  void SetWorkerThreads(int threads);
+
   // For tests and benchmarks: the bitmaps that are kept, and how many were ever made.
   struct CacheUse {
     size_t bytes = 0;
     int64_t made = 0;
     size_t decodedBytes = 0;
     int64_t decodes = 0;
+    int64_t madeAside = 0;  // By the worker threads.
   };
   CacheUse Cache() const;
 

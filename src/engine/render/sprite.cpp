@@ -34,25 +34,26 @@ Sprite OpenSprite(const std::string& name) {
   return Sprite(std::move(data));
 }
 
-Bitmap DecodeOrLog(std::string_view bytes, const std::filesystem::path& file) {
-  Bitmap bitmap = DecodePicture(bytes);
-  if (!bitmap.Empty()) return bitmap;
-  LogError("Cannot read the picture " + file.string());
-  return {1, 1};
-}
-
 }  // namespace
 
 std::string Sprite::Data::Encoded() const {
   return file.empty() ? bytes : ReadFile(file).value_or("");
 }
 
-Bitmap Sprite::Data::Decode() const { return DecodeOrLog(Encoded(), file); }
-
-Bitmap Sprite::Data::DecodeHalf() const {
-  if (halfFile.empty()) return Decode();
-  return DecodeOrLog(ReadFile(halfFile).value_or(""), halfFile);
+Bitmap Sprite::Data::TryDecode(bool half) const {
+  if (half && !halfFile.empty()) return DecodePicture(ReadFile(halfFile).value_or(""));
+  return DecodePicture(Encoded());
 }
+
+Bitmap Sprite::Data::Checked(Bitmap decoded, bool half) const {
+  if (!decoded.Empty()) return decoded;
+  LogError("Cannot read the picture " + (half && !halfFile.empty() ? halfFile : file).string());
+  return {1, 1};
+}
+
+Bitmap Sprite::Data::Decode() const { return Checked(TryDecode(false), false); }
+
+Bitmap Sprite::Data::DecodeHalf() const { return Checked(TryDecode(true), true); }
 
 const Bitmap& Sprite::Data::DecodeOnce() {
   if (kept.Empty()) kept = Decode();

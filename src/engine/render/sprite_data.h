@@ -27,6 +27,10 @@ struct Sprite::Data {
   // A damaged file is logged and gives one transparent pixel.
   Bitmap Decode() const;
   Bitmap DecodeHalf() const;
+  // The same in two steps, the first of which any thread may take: it gives nothing for a
+  // damaged file, which the second logs.
+  Bitmap TryDecode(bool half) const;
+  Bitmap Checked(Bitmap decoded, bool half) const;
   // The same, kept for good: for the few pictures that are drawn into ever-changing texts.
   const Bitmap& DecodeOnce();
 };

@@ -25,6 +25,8 @@ class TextArtwork : public Artwork {
   const Options& options() const { return m_options; }
   Rect Bounds() const override;
   std::vector<Bitmap> Rasterise(Vec2 pixelsPerUnit, const PixelRect& area) const override;
+  // Pango draws a missing glyph's box with what it makes on first use.
+  bool RasterisesOnAnyThread() const override { return !m_options.layout->HasMissingGlyphs(); }
 
  private:
   Options m_options;
