@@ -38,11 +38,6 @@ class MissingBitmaps {
     Vec2 scale;
     PixelRect area;
   };
-  using Decoded =
-      std::map<std::pair<const void*, DecodedPictures::Drawing>, std::shared_ptr<const Bitmap>>;
-
-  Decoded DecodeAll(Workers& workers, DecodedPictures& decoded) const;
-
   std::set<std::pair<const void*, BitmapCache::Variant>> m_known;
   std::vector<Picture> m_pictures;
   std::vector<ArtworkAt> m_artworks;
