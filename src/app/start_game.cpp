@@ -3,6 +3,8 @@
 #include "app/game_defines.h"
 #include "cardgame/themes/card_game_resources.h"
 #include "engine/scene/scene.h"
+#include "engine/text/localization.h"
+#include "engine/text/fonts_ahead.h"
 #include "game/loading_scene.h"
 #include "platform/analytics/crash_reporter.h"
 #include "sandbox/sandbox.h"
@@ -11,11 +13,25 @@
 #include "ui/kit/labels.h"
 #include "ui/kit/pictures.h"
 
+namespace {
+
+// Each language's own name shows in its fonts on the languages screen.
+void PrepareLanguagesFonts() {
+  std::vector<std::string> codes;
+  for (const engine::Language& language : engine::Localization::Languages()) {
+    codes.push_back(language.code);
+  }
+  engine::PrepareFonts(std::move(codes));
+}
+
+}  // namespace
+
 void InstallGameServices() {
   sandbox::Install();
   CrashReporter::Install();
   kit::RegisterInlinePictures();
   kit::PreparePictures();
+  PrepareLanguagesFonts();
   ArtText::RegisterResources();
   CardGame::RegisterCardGameResources();
 }

@@ -13,6 +13,7 @@
 #include "engine/render/picture_file.h"
 #include "engine/scene/changes.h"
 #include "engine/scene/screen.h"
+#include "engine/text/fonts_ahead.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_label.h"
@@ -133,7 +134,9 @@ bool Renderer::WorkAhead(std::chrono::steady_clock::time_point frameStart,
   const Clock::time_point until =
       std::min(Clock::now() + kWorkAheadSlice, frameStart + period * kWorkAheadShare / 100);
   const float scale = Letterbox(m_state->device->Area()).Height() / Screen::Size().y;
-  return m_state->decoded.WorkAhead(scale, [until] { return Clock::now() < until; });
+  const auto hasTime = [until] { return Clock::now() < until; };
+  // Pictures first: they cost a first frame more.
+  return m_state->decoded.WorkAhead(scale, hasTime) || PrepareFontsAhead(hasTime);
 }
 
 Bitmap Renderer::Capture() { return m_state->Capture(); }

@@ -26,7 +26,8 @@ class Renderer {
   bool DrawIfChanged();
 
   // Spends a slice of what is left of a frame that began at `frameStart` and may last `period` on
-  // pictures asked for ahead (PrepareToDraw). Returns whether any are left.
+  // pictures and fonts asked for ahead (PrepareToDraw, PrepareFonts). Returns whether any are
+  // left.
   bool WorkAhead(std::chrono::steady_clock::time_point frameStart,
                  std::chrono::steady_clock::duration period);
 

@@ -5,11 +5,13 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <set>
 
 #include "engine/core/per_run.h"
 #include "engine/render/sprite_data.h"
+#include "engine/text/fonts_ahead.h"
 #include "engine/text/line_breaks.h"
 
 // Fontconfig keeps its tables through pointers stored as offsets, which the leak checker cannot
@@ -127,6 +129,10 @@ class Fonts {
       pango_font_map_create_context(m_map.get()), g_object_unref};
 };
 PerRun<Fonts> s_fonts;
+PerRun<std::deque<std::pair<std::string, Weight>>> s_fontsToPrepare;
+
+// Latin and Chinese letters, so that the language's fonts for both are found and opened.
+constexpr std::string_view kFontSample = "Aa\u5b57";
 
 // The same Chinese character is written differently from region to region.
 const char* FamiliesFor(std::string_view language) {
@@ -292,6 +298,26 @@ const TextSpan& TextLayout::SpanAt(int byte) const {
   }
   return m_spans.back();
 }
+
+void PrepareFonts(std::vector<std::string> languages) {
+  for (std::string& language : languages) {
+    for (const Weight weight : {Weight::Bold, Weight::Regular, Weight::Black}) {
+      s_fontsToPrepare->emplace_back(language, weight);
+    }
+  }
+}
+
+bool PrepareFontsAhead(const std::function<bool()>& hasTime) {
+  auto& waiting = *s_fontsToPrepare;
+  while (!waiting.empty() && hasTime()) {
+    const auto& [language, weight] = waiting.front();
+    TextLayout(kFontSample, TextStyle{.weight = weight, .richText = false}, language, {});
+    waiting.pop_front();
+  }
+  return !waiting.empty();
+}
+
+bool HasFontsToPrepare() { return !s_fontsToPrepare->empty(); }
 
 bool TextLayout::HasMissingGlyphs() const {
   return pango_layout_get_unknown_glyphs_count(m_layout.get()) > 0;
