@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/render/decoded_pictures.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/fonts_ahead.h"
 #include "framework/defines/game_defines.h"
 #include "game/game_mgr.h"
 #include "support/temp_folder.h"
@@ -167,13 +168,15 @@ void ReportDialogs(benchmark::State& state, const std::vector<DialogFrames>& mea
   }
 }
 
-// The table's frames while the game decodes pictures ahead, as it does once it has shown itself.
+// The table's frames while the game decodes pictures and finds fonts ahead, as it does once it has
+// shown itself.
 std::vector<double> FramesWhileWorkingAhead(drive::Driver& game) {
   constexpr int kMostFrames = 600;
   std::vector<double> frameMs;
   do {
     frameMs.push_back(game.MeasureFrames(1).maxMs);
-  } while (engine::HasPicturesToPrepare() && std::ssize(frameMs) < kMostFrames);
+  } while ((engine::HasPicturesToPrepare() || engine::HasFontsToPrepare()) &&
+           std::ssize(frameMs) < kMostFrames);
   return frameMs;
 }
 
