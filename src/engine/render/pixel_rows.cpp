@@ -55,16 +55,22 @@ void BlendGroup(Pixel* target, Pixels pixels) {
   }
 }
 
+bool IsClear(Pixels pixels) {
+  const auto pairs = PixelPairs(pixels);
+  return (pairs[0] | pairs[1]) == 0;
+}
+
 // `fetch(first, last)` gives the group that starts at `first`; no pixel after `last` is used.
 template <class Fetch>
 void BlendRow(Pixel* target, int count, Pixel tint, Fetch fetch) {
-  const auto tinted = [&](int first, int last) {
-    const Pixels pixels = fetch(first, last);
-    return tint == kNoTint ? pixels : Tint(pixels, Repeat(tint));
+  // Clear groups, which are most of a text's layers, need neither a tint nor a blend.
+  const auto blend = [&](Pixel* at, Pixels pixels) {
+    if (IsClear(pixels)) return;
+    BlendGroup(at, tint == kNoTint ? pixels : Tint(pixels, Repeat(tint)));
   };
   int x = 0;
-  for (; x + kGroup <= count; x += kGroup) BlendGroup(target + x, tinted(x, x + kGroup - 1));
-  if (x < count) BlendGroup(target + x, tinted(x, count - 1) & Pixels(kLanes < Repeat(count - x)));
+  for (; x + kGroup <= count; x += kGroup) blend(target + x, fetch(x, x + kGroup - 1));
+  if (x < count) blend(target + x, fetch(x, count - 1) & Pixels(kLanes < Repeat(count - x)));
 }
 
 // Steps along one axis of a bitmap in 16.16 fixed point, counted from its frame.
@@ -76,6 +82,15 @@ class Stepper {
         m_laneOffsets(kLanes * uint32_t(m_step)) {}
 
   int Whole(int index) const { return (m_start + index * m_step) >> 16; }
+  // Whether every point lies at the same place, as the rows of an upright picture do down it.
+  bool IsStill() const { return m_step == 0; }
+  Pixels Wholes(int first, int last) const {
+    if (last - first == kGroup - 1)
+      return (m_laneOffsets + uint32_t(m_start + first * m_step)) >> 16;
+    Pixels wholes;
+    for (int lane = 0; lane < kGroup; ++lane) wholes[lane] = Whole(std::min(first + lane, last));
+    return wholes;
+  }
   Channels Fractions(int first) const {
     return ForEachChannel((m_laneOffsets + uint32_t(m_start + first * m_step)) >> 8 & 0xff);
   }
@@ -101,12 +116,41 @@ struct Neighbours {
   Pixels right;
 };
 
+// The four source pixels around each point of a group.
+struct Square {
+  Neighbours upper;
+  Neighbours lower;
+};
+
 Neighbours Gather(const Pixel* const (&at)[kGroup], int offset) {
   const auto pair = [&](int lane) { return Load<uint64_t>(at[lane] + offset); };
   const auto first = Pixels(PixelPairs{pair(0), pair(1)});
   const auto second = Pixels(PixelPairs{pair(2), pair(3)});
   return {__builtin_shufflevector(first, second, 0, 2, 4, 6),
           __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+}
+
+Square GatherSquare(const Pixel* const (&at)[kGroup], int stride) {
+  return {Gather(at, 0), Gather(at, stride)};
+}
+
+// Where each point's four neighbours are the same pixel, as in clear or flat stretches of a
+// picture, mixing them would give that pixel back.
+bool IsEven(const Square& square) {
+  const Pixels pixel = square.upper.left;
+  const auto same = PixelPairs((pixel == square.upper.right) & (pixel == square.lower.left) &
+                               (pixel == square.lower.right));
+  return (same[0] & same[1]) == ~uint64_t{0};
+}
+
+Pixels Interpolate(const Square& square, Channels across, Channels down) {
+  if (IsEven(square)) return square.upper.left;
+  const auto& [upper, lower] = square;
+  const auto interpolate = [&](Channels (*half)(Pixels)) {
+    return Mix(Mix(half(upper.left), half(upper.right), across),
+               Mix(half(lower.left), half(lower.right), across), down);
+  };
+  return Join(interpolate(RedBlue), interpolate(AlphaGreen));
 }
 
 }  // namespace
@@ -126,21 +170,24 @@ void CopyRow(Pixel* target, int count, const Pixel* source, Pixel tint) {
   const Pixel* const corner = source.Row(-1) - 1;
   const int stride = source.Stride();
 
+  // Most pictures are drawn upright, where the whole row samples the same two source rows.
+  if (v.IsStill()) {
+    const Pixel* const row = corner + v.Whole(0) * stride;
+    const Channels down = v.Fractions(0);
+    return BlendRow(target, count, tint, [&](int first, int last) {
+      const Pixels columns = u.Wholes(first, last);
+      const Pixel* const at[kGroup] = {row + columns[0], row + columns[1], row + columns[2],
+                                       row + columns[3]};
+      return Interpolate(GatherSquare(at, stride), u.Fractions(first), down);
+    });
+  }
   BlendRow(target, count, tint, [&](int first, int last) {
     const Pixel* at[kGroup];
     for (int lane = 0; lane < kGroup; ++lane) {
       const int index = std::min(first + lane, last);
       at[lane] = corner + v.Whole(index) * stride + u.Whole(index);
     }
-    const Neighbours upper = Gather(at, 0);
-    const Neighbours lower = Gather(at, stride);
-    const Channels across = u.Fractions(first);
-    const Channels down = v.Fractions(first);
-    const auto interpolate = [&](Channels (*half)(Pixels)) {
-      return Mix(Mix(half(upper.left), half(upper.right), across),
-                 Mix(half(lower.left), half(lower.right), across), down);
-    };
-    return Join(interpolate(RedBlue), interpolate(AlphaGreen));
+    return Interpolate(GatherSquare(at, stride), u.Fractions(first), v.Fractions(first));
   });
 }
 
