@@ -87,48 +87,62 @@ Bitmap MakeSource(const std::string& kind, int width, int height) {
   return bitmap;
 }
 
-struct Row {
+// Rows of a polygon, each `apart` from the one before.
+struct Polygon {
   std::string name;
   int width;
   int height;
   Vec2 from;
   Vec2 to;
   int count;
+  Vec2 apart;
+  int rows;
 };
 
-// Upright rows shrink, enlarge and mirror; turned ones cross rows of the source. Counts leave
-// every size of last group, and rows run along the frame and beyond the bitmap.
-const Row kRows[] = {
-    {"upright shrunk", 40, 12, {0.3f, 5.6f}, {39.1f, 5.6f}, 37},
-    {"upright enlarged", 11, 6, {-0.5f, 2.25f}, {10.5f, 2.25f}, 30},
-    {"upright mirrored", 40, 12, {39.5f, 3.3f}, {0.2f, 3.3f}, 23},
-    {"upright along the top frame", 20, 8, {-0.5f, -0.5f}, {20.5f, -0.5f}, 24},
-    {"upright along the bottom frame", 20, 8, {-0.5f, 8.5f}, {20.5f, 8.5f}, 19},
-    {"upright beyond the bitmap", 20, 8, {-30, 40}, {60, 40}, 9},
-    {"upright single pixel", 20, 8, {7.7f, 4.1f}, {7.7f, 4.1f}, 1},
-    {"upright shrunk to a few pixels", 40, 8, {-0.5f, 8.5f}, {40.5f, 8.5f}, 6},
-    {"upright on whole pixels", 20, 8, {2, 3}, {15, 3}, 14},
-    {"turned", 40, 30, {1.2f, 3.4f}, {30.7f, 20.1f}, 33},
-    {"turned steeply", 12, 40, {5, -0.5f}, {6.5f, 40.5f}, 28},
-    {"turned to the corners", 16, 16, {-0.5f, 16.5f}, {16.5f, -0.5f}, 26},
-    {"turned and short", 16, 16, {3.5f, 2}, {5, 4}, 2},
+// Upright pictures shrink, enlarge, mirror and flip, so that the rows below sample again the
+// source rows that a row before them did, or skip some; turned ones cross rows of the source. The
+// counts leave every size of last group, and rows run along the frame and beyond the bitmap.
+const Polygon kPolygons[] = {
+    {"upright shrunk", 40, 12, {0.3f, -0.5f}, {39.1f, -0.5f}, 37, {0, 1.11f}, 12},
+    {"upright shrunk to half", 40, 12, {0.3f, 0.2f}, {39.1f, 0.2f}, 21, {0, 2.05f}, 6},
+    {"upright enlarged", 11, 6, {-0.5f, -0.3f}, {10.5f, -0.3f}, 30, {0, 0.45f}, 15},
+    {"upright mirrored", 40, 12, {39.5f, 3.3f}, {0.2f, 3.3f}, 23, {0, 0.9f}, 10},
+    {"upright flipped", 20, 8, {-0.5f, 8.5f}, {20.5f, 8.5f}, 19, {0, -0.8f}, 12},
+    {"upright on source rows", 20, 8, {2, -0.5f}, {15, -0.5f}, 14, {0, 1}, 10},
+    {"upright and sliding", 20, 8, {0.2f, 1.2f}, {18.4f, 1.2f}, 10, {0.3f, 0.5f}, 10},
+    {"upright shrunk to a few pixels", 40, 8, {-0.5f, 6.5f}, {40.5f, 6.5f}, 6, {0, 1}, 3},
+    {"upright beyond the bitmap", 20, 8, {-30, 40}, {60, 40}, 9, {0, -10}, 6},
+    {"upright single pixels", 20, 8, {7.7f, 4.1f}, {7.7f, 4.1f}, 1, {0, 0.6f}, 3},
+    {"turned", 40, 30, {1.2f, 3.4f}, {30.7f, 20.1f}, 33, {-0.6f, 0.8f}, 8},
+    {"turned steeply", 12, 40, {5, -0.5f}, {6.5f, 40.5f}, 28, {0.9f, 0.1f}, 6},
+    {"turned to the corners", 16, 16, {-0.5f, 16.5f}, {16.5f, -0.5f}, 26, {0, 0}, 1},
+    {"turned and short", 16, 16, {3.5f, 2}, {5, 4}, 2, {0.5f, 0.5f}, 4},
 };
 
-TEST(PixelRowsTest, SampleRowMatchesAPlainBilinearFilterPixelForPixel) {
+TEST(PixelRowsTest, SampledRowsMatchAPlainBilinearFilterPixelForPixel) {
   constexpr int kSpare = 5;
   const Pixel kTints[] = {kNoTint, 0xff80c040, 0x80808080};
   for (const std::string kind : {"opaque", "translucent", "sparse", "patches"}) {
-    for (const Row& row : kRows) {
-      const Bitmap source = MakeSource(kind, row.width, row.height);
+    for (const Polygon& polygon : kPolygons) {
+      const Bitmap source = MakeSource(kind, polygon.width, polygon.height);
       for (const Pixel tint : kTints) {
-        SCOPED_TRACE(kind + ", " + row.name + ", tint " + std::to_string(tint));
-        Bitmap fast(row.count + kSpare, 1);
-        for (int x = 0; x < fast.Width(); ++x) fast.Row(0)[x] = 0xff000000 | Pixel(x * 0x0a0b0c);
+        SCOPED_TRACE(kind + ", " + polygon.name + ", tint " + std::to_string(tint));
+        Bitmap fast(polygon.count + kSpare, polygon.rows);
+        for (int y = 0; y < fast.Height(); ++y) {
+          for (int x = 0; x < fast.Width(); ++x) fast.Row(y)[x] = 0xff000000 | Pixel(x * 0x0a0b0c);
+        }
         Bitmap plain = fast;
-        SampleRow(fast.Row(0), row.count, source, row.from, row.to, tint);
-        PlainFilter::SampleRow(plain.Row(0), row.count, source, row.from, row.to, tint);
-        EXPECT_EQ(std::vector(fast.Row(0), fast.Row(0) + fast.Width()),
-                  std::vector(plain.Row(0), plain.Row(0) + plain.Width()));
+        RowSampler sampler(source);
+        for (int y = 0; y < polygon.rows; ++y) {
+          const Vec2 shift = polygon.apart * float(y);
+          sampler.Sample(fast.Row(y), polygon.count, polygon.from + shift, polygon.to + shift,
+                         tint);
+          PlainFilter::SampleRow(plain.Row(y), polygon.count, source, polygon.from + shift,
+                                 polygon.to + shift, tint);
+          EXPECT_EQ(std::vector(fast.Row(y), fast.Row(y) + fast.Width()),
+                    std::vector(plain.Row(y), plain.Row(y) + plain.Width()))
+              << "row " << y;
+        }
       }
     }
   }

@@ -73,37 +73,47 @@ void BlendRow(Pixel* target, int count, Pixel tint, Fetch fetch) {
   if (x < count) blend(target + x, fetch(x, count - 1) & Pixels(kLanes < Repeat(count - x)));
 }
 
+using Points = RowSampler::Points;
+
 // Steps along one axis of a bitmap in 16.16 fixed point, counted from its frame.
 class Stepper {
  public:
   Stepper(float from, float to, int count, int length)
-      : m_start(Fixed(from, length)),
-        m_step(count > 1 ? (Fixed(to, length) - m_start) / (count - 1) : 0),
-        m_laneOffsets(kLanes * uint32_t(m_step)) {}
+      : Stepper(Points{.start = Fixed(from, length), .count = count}, Fixed(to, length)) {}
+  explicit Stepper(const Points& points)
+      : m_points(points), m_laneOffsets(kLanes * uint32_t(points.step)) {}
 
-  int Whole(int index) const { return (m_start + index * m_step) >> 16; }
-  // Whether every point lies at the same place, as the rows of an upright picture do down it.
-  bool IsStill() const { return m_step == 0; }
+  const Points& points() const { return m_points; }
+  int Whole(int index) const { return Position(index) >> 16; }
+  int Fraction(int index) const { return Position(index) >> 8 & 0xff; }
+  // Whether every point lies at the same place, as they do down a row of an upright picture.
+  bool IsStill() const { return m_points.step == 0; }
+
   Pixels Wholes(int first, int last) const {
-    if (last - first == kGroup - 1)
-      return (m_laneOffsets + uint32_t(m_start + first * m_step)) >> 16;
+    if (last - first == kGroup - 1) return (m_laneOffsets + uint32_t(Position(first))) >> 16;
     Pixels wholes;
     for (int lane = 0; lane < kGroup; ++lane) wholes[lane] = Whole(std::min(first + lane, last));
     return wholes;
   }
   Channels Fractions(int first) const {
-    return ForEachChannel((m_laneOffsets + uint32_t(m_start + first * m_step)) >> 8 & 0xff);
+    return ForEachChannel((m_laneOffsets + uint32_t(Position(first))) >> 8 & 0xff);
   }
 
  private:
+  Stepper(Points points, int end) : Stepper(WithStep(points, end)) {}
+
+  static Points WithStep(Points points, int end) {
+    points.step = points.count > 1 ? (end - points.start) / (points.count - 1) : 0;
+    return points;
+  }
   static int Fixed(float position, int length) {
     constexpr float kHalfWeight = 1.0f / 512;
     const float framed = position + 0.5f + kHalfWeight;
     return static_cast<int>(std::min(length + 1 - kHalfWeight, std::max(0.0f, framed)) * 65536);
   }
+  int Position(int index) const { return m_points.start + index * m_points.step; }
 
-  int m_start;
-  int m_step;
+  Points m_points;
   Pixels m_laneOffsets;
 };
 
@@ -111,18 +121,19 @@ Channels Mix(Channels from, Channels to, Channels fraction) {
   return ((from << 8) + (to - from) * fraction) >> 8;
 }
 
+// Mixing a pixel with itself gives it back, which spares the work in clear and flat stretches.
+Pixels Between(Pixels from, Pixels to, Channels fraction) {
+  if (IsClear(from ^ to)) return from;
+  return Join(Mix(RedBlue(from), RedBlue(to), fraction),
+              Mix(AlphaGreen(from), AlphaGreen(to), fraction));
+}
+
 struct Neighbours {
   Pixels left;
   Pixels right;
 };
 
-// The four source pixels around each point of a group.
-struct Square {
-  Neighbours upper;
-  Neighbours lower;
-};
-
-Neighbours Gather(const Pixel* const (&at)[kGroup], int offset) {
+Neighbours Gather(const Pixel* const (&at)[kGroup], int offset = 0) {
   const auto pair = [&](int lane) { return Load<uint64_t>(at[lane] + offset); };
   const auto first = Pixels(PixelPairs{pair(0), pair(1)});
   const auto second = Pixels(PixelPairs{pair(2), pair(3)});
@@ -130,27 +141,29 @@ Neighbours Gather(const Pixel* const (&at)[kGroup], int offset) {
           __builtin_shufflevector(first, second, 1, 3, 5, 7)};
 }
 
-Square GatherSquare(const Pixel* const (&at)[kGroup], int stride) {
-  return {Gather(at, 0), Gather(at, stride)};
-}
-
-// Where each point's four neighbours are the same pixel, as in clear or flat stretches of a
-// picture, mixing them would give that pixel back.
-bool IsEven(const Square& square) {
-  const Pixels pixel = square.upper.left;
-  const auto same = PixelPairs((pixel == square.upper.right) & (pixel == square.lower.left) &
-                               (pixel == square.lower.right));
-  return (same[0] & same[1]) == ~uint64_t{0};
-}
-
-Pixels Interpolate(const Square& square, Channels across, Channels down) {
-  if (IsEven(square)) return square.upper.left;
-  const auto& [upper, lower] = square;
+// Mixes across and then down, in the order that the rows of an upright picture are mixed, so
+// that either way of drawing gives the same pixels.
+Pixels Interpolate(const Neighbours& upper, const Neighbours& lower, Channels across,
+                   Channels down) {
+  const Pixels pixel = upper.left;
+  if (IsClear((pixel ^ upper.right) | (pixel ^ lower.left) | (pixel ^ lower.right))) return pixel;
   const auto interpolate = [&](Channels (*half)(Pixels)) {
     return Mix(Mix(half(upper.left), half(upper.right), across),
                Mix(half(lower.left), half(lower.right), across), down);
   };
   return Join(interpolate(RedBlue), interpolate(AlphaGreen));
+}
+
+// Fills whole groups: past the last point, its pixel again.
+void MixAcross(Pixel* into, const Pixel* row, const Stepper& u) {
+  const int count = u.points().count;
+  for (int first = 0; first < count; first += kGroup) {
+    const Pixels columns = u.Wholes(first, std::min(first + kGroup - 1, count - 1));
+    const Pixel* const at[kGroup] = {row + columns[0], row + columns[1], row + columns[2],
+                                     row + columns[3]};
+    const Neighbours neighbours = Gather(at);
+    Store(into + first, Between(neighbours.left, neighbours.right, u.Fractions(first)));
+  }
 }
 
 }  // namespace
@@ -163,22 +176,41 @@ void CopyRow(Pixel* target, int count, const Pixel* source, Pixel tint) {
   BlendRow(target, count, tint, [source](int first, int) { return Load<Pixels>(source + first); });
 }
 
-[[gnu::flatten]] void SampleRow(Pixel* target, int count, const Bitmap& source, Vec2 from, Vec2 to,
-                                Pixel tint) {
-  const Stepper u(from.x, to.x, count, source.Width());
-  const Stepper v(from.y, to.y, count, source.Height());
-  const Pixel* const corner = source.Row(-1) - 1;
-  const int stride = source.Stride();
+RowSampler::MixedRow* RowSampler::Find(const Pixel* row, const Points& across) {
+  for (MixedRow& mixed : m_mixed) {
+    if (mixed.source == row && mixed.across == across) return &mixed;
+  }
+  return nullptr;
+}
 
-  // Most pictures are drawn upright, where the whole row samples the same two source rows.
+RowSampler::MixedRow& RowSampler::Remix(const Pixel* row, const Points& across,
+                                        const MixedRow* keep) {
+  MixedRow& mixed = keep == &m_mixed[0] ? m_mixed[1] : m_mixed[0];
+  mixed.source = row;
+  mixed.across = across;
+  mixed.pixels.resize((across.count + kGroup - 1) / kGroup * kGroup);
+  MixAcross(mixed.pixels.data(), row, Stepper(across));
+  return mixed;
+}
+
+[[gnu::flatten]] void RowSampler::Sample(Pixel* target, int count, Vec2 from, Vec2 to, Pixel tint) {
+  const Stepper u(from.x, to.x, count, m_source.Width());
+  const Stepper v(from.y, to.y, count, m_source.Height());
+  const Pixel* const corner = m_source.Row(-1) - 1;
+  const int stride = m_source.Stride();
+
   if (v.IsStill()) {
-    const Pixel* const row = corner + v.Whole(0) * stride;
+    const Pixel* const upperRow = corner + v.Whole(0) * stride;
+    // On a source row, the row below it does not count.
+    const Pixel* const lowerRow = v.Fraction(0) == 0 ? upperRow : upperRow + stride;
+    const MixedRow* upper = Find(upperRow, u.points());
+    if (!upper) upper = &Remix(upperRow, u.points(), Find(lowerRow, u.points()));
+    const MixedRow* lower = Find(lowerRow, u.points());
+    if (!lower) lower = &Remix(lowerRow, u.points(), upper);
     const Channels down = v.Fractions(0);
-    return BlendRow(target, count, tint, [&](int first, int last) {
-      const Pixels columns = u.Wholes(first, last);
-      const Pixel* const at[kGroup] = {row + columns[0], row + columns[1], row + columns[2],
-                                       row + columns[3]};
-      return Interpolate(GatherSquare(at, stride), u.Fractions(first), down);
+    return BlendRow(target, count, tint, [&](int first, int) {
+      return Between(Load<Pixels>(upper->pixels.data() + first),
+                     Load<Pixels>(lower->pixels.data() + first), down);
     });
   }
   BlendRow(target, count, tint, [&](int first, int last) {
@@ -187,7 +219,7 @@ void CopyRow(Pixel* target, int count, const Pixel* source, Pixel tint) {
       const int index = std::min(first + lane, last);
       at[lane] = corner + v.Whole(index) * stride + u.Whole(index);
     }
-    return Interpolate(GatherSquare(at, stride), u.Fractions(first), v.Fractions(first));
+    return Interpolate(Gather(at), Gather(at, stride), u.Fractions(first), v.Fractions(first));
   });
 }
 
