@@ -122,6 +122,7 @@ const Polygon kPolygons[] = {
 TEST(PixelRowsTest, SampledRowsMatchAPlainBilinearFilterPixelForPixel) {
   constexpr int kSpare = 5;
   const Pixel kTints[] = {kNoTint, 0xff80c040, 0x80808080};
+  RowSampler sampler;
   for (const std::string kind : {"opaque", "translucent", "sparse", "patches"}) {
     for (const Polygon& polygon : kPolygons) {
       const Bitmap source = MakeSource(kind, polygon.width, polygon.height);
@@ -132,7 +133,7 @@ TEST(PixelRowsTest, SampledRowsMatchAPlainBilinearFilterPixelForPixel) {
           for (int x = 0; x < fast.Width(); ++x) fast.Row(y)[x] = 0xff000000 | Pixel(x * 0x0a0b0c);
         }
         Bitmap plain = fast;
-        RowSampler sampler(source);
+        sampler.Start(source);
         for (int y = 0; y < polygon.rows; ++y) {
           const Vec2 shift = polygon.apart * float(y);
           sampler.Sample(fast.Row(y), polygon.count, polygon.from + shift, polygon.to + shift,
@@ -146,6 +147,19 @@ TEST(PixelRowsTest, SampledRowsMatchAPlainBilinearFilterPixelForPixel) {
       }
     }
   }
+}
+
+// A bitmap that takes the place of one gone, as the next polygon's may, has rows of its own.
+TEST(PixelRowsTest, ASamplerForgetsThePolygonBefore) {
+  Bitmap source(8, 4, 0xff0000ff);
+  Bitmap target(6, 1);
+  RowSampler sampler;
+  sampler.Start(source);
+  sampler.Sample(target.Row(0), 6, {0.5f, 1.3f}, {6.5f, 1.3f}, kNoTint);
+  for (int y = 0; y < source.Height(); ++y) std::fill_n(source.Row(y), source.Width(), 0xff00ff00);
+  sampler.Start(source);
+  sampler.Sample(target.Row(0), 6, {0.5f, 1.3f}, {6.5f, 1.3f}, kNoTint);
+  EXPECT_THAT(std::vector(target.Row(0), target.Row(0) + 6), testing::Each(0xff00ff00));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/pixel_rows.h"
 
 #include <cstring>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -46,27 +47,35 @@ Pixels Over(Pixels above, Pixels below) {
   return above + Join(Multiply(RedBlue(below), through), Multiply(AlphaGreen(below), through));
 }
 
-void BlendGroup(Pixel* target, Pixels pixels) {
+// Each half of the pixels with the other half put to it by `combine`, as one word. The swap keeps
+// the pixels in their register, where reading the halves one at a time might pass them through
+// memory.
+template <class Combine>
+uint64_t Combined(Pixels pixels, Combine combine) {
   const auto pairs = PixelPairs(pixels);
-  if ((pairs[0] & pairs[1] & kAlphaOfPair) == kAlphaOfPair) {
-    Store(target, pixels);
-  } else if ((pairs[0] | pairs[1]) != 0) {
-    Store(target, Over(pixels, Load<Pixels>(target)));
-  }
+  return combine(pairs, __builtin_shufflevector(pairs, pairs, 1, 0))[0];
 }
 
-bool IsClear(Pixels pixels) {
-  const auto pairs = PixelPairs(pixels);
-  return (pairs[0] | pairs[1]) == 0;
+bool IsClear(Pixels pixels) { return Combined(pixels, std::bit_or{}) == 0; }
+bool IsOpaque(Pixels pixels) {
+  return (Combined(pixels, std::bit_and{}) & kAlphaOfPair) == kAlphaOfPair;
+}
+
+void BlendGroup(Pixel* target, Pixels pixels) {
+  if (IsOpaque(pixels)) {
+    Store(target, pixels);
+  } else if (!IsClear(pixels)) {
+    Store(target, Over(pixels, Load<Pixels>(target)));
+  }
 }
 
 // `fetch(first, last)` gives the group that starts at `first`; no pixel after `last` is used.
 template <class Fetch>
 void BlendRow(Pixel* target, int count, Pixel tint, Fetch fetch) {
-  // Clear groups, which are most of a text's layers, need neither a tint nor a blend.
+  // Clear groups, which are most of a text's layers, need no tint.
   const auto blend = [&](Pixel* at, Pixels pixels) {
-    if (IsClear(pixels)) return;
-    BlendGroup(at, tint == kNoTint ? pixels : Tint(pixels, Repeat(tint)));
+    if (tint == kNoTint) return BlendGroup(at, pixels);
+    if (!IsClear(pixels)) BlendGroup(at, Tint(pixels, Repeat(tint)));
   };
   int x = 0;
   for (; x + kGroup <= count; x += kGroup) blend(target + x, fetch(x, x + kGroup - 1));
@@ -176,6 +185,11 @@ void CopyRow(Pixel* target, int count, const Pixel* source, Pixel tint) {
   BlendRow(target, count, tint, [source](int first, int) { return Load<Pixels>(source + first); });
 }
 
+void RowSampler::Start(const Bitmap& source) {
+  m_source = &source;
+  for (MixedRow& mixed : m_mixed) mixed.source = nullptr;
+}
+
 RowSampler::MixedRow* RowSampler::Find(const Pixel* row, const Points& across) {
   for (MixedRow& mixed : m_mixed) {
     if (mixed.source == row && mixed.across == across) return &mixed;
@@ -194,10 +208,10 @@ RowSampler::MixedRow& RowSampler::Remix(const Pixel* row, const Points& across,
 }
 
 [[gnu::flatten]] void RowSampler::Sample(Pixel* target, int count, Vec2 from, Vec2 to, Pixel tint) {
-  const Stepper u(from.x, to.x, count, m_source.Width());
-  const Stepper v(from.y, to.y, count, m_source.Height());
-  const Pixel* const corner = m_source.Row(-1) - 1;
-  const int stride = m_source.Stride();
+  const Stepper u(from.x, to.x, count, m_source->Width());
+  const Stepper v(from.y, to.y, count, m_source->Height());
+  const Pixel* const corner = m_source->Row(-1) - 1;
+  const int stride = m_source->Stride();
 
   if (v.IsStill()) {
     const Pixel* const upperRow = corner + v.Whole(0) * stride;

@@ -14,11 +14,12 @@ void CopyRow(Pixel* target, int count, const Pixel* source, Pixel tint);
 
 // Filters a bitmap along the rows of a polygon, one after another. Every row of an upright
 // picture samples the same columns, and each usually samples again a source row that the row
-// before it did, so the sampler keeps the last two source rows as it mixed them across.
+// before it did, so the sampler keeps the last two source rows as it mixed them across. One
+// sampler serves polygon after polygon, so that its rows are made once.
 class RowSampler {
  public:
-  explicit RowSampler(const Bitmap& source) : m_source(source) {}
-
+  // Forgets the rows of the polygon before.
+  void Start(const Bitmap& source);
   // Interpolates the source at evenly spaced points, the first at `from` and the last at `to`.
   void Sample(Pixel* target, int count, Vec2 from, Vec2 to, Pixel tint);
 
@@ -42,7 +43,7 @@ class RowSampler {
   // Mixes `row` across into the place of a row other than `keep`.
   MixedRow& Remix(const Pixel* row, const Points& across, const MixedRow* keep);
 
-  const Bitmap& m_source;
+  const Bitmap* m_source = nullptr;
   std::array<MixedRow, 2> m_mixed;
 };
 
