@@ -1,7 +1,6 @@
 #include "engine/render/pixel_rows.h"
 
 #include <cstring>
-#include <functional>
 
 namespace engine {
 namespace {
@@ -47,39 +46,46 @@ Pixels Over(Pixels above, Pixels below) {
   return above + Join(Multiply(RedBlue(below), through), Multiply(AlphaGreen(below), through));
 }
 
-// Each half of the pixels with the other half put to it by `combine`, as one word. The swap keeps
-// the pixels in their register, where reading the halves one at a time might pass them through
-// memory.
-template <class Combine>
-uint64_t Combined(Pixels pixels, Combine combine) {
-  const auto pairs = PixelPairs(pixels);
-  return combine(pairs, __builtin_shufflevector(pairs, pairs, 1, 0))[0];
-}
+// The two halves of the pixels as words, the halves swapped in the second. Put together, they
+// answer for all four pixels at once without the pixels leaving their register, which taking
+// the halves out one at a time can make the compiler do.
+struct Halves {
+  explicit Halves(Pixels pixels)
+      : pairs(PixelPairs(pixels)), swapped(__builtin_shufflevector(pairs, pairs, 1, 0)) {}
 
-bool IsClear(Pixels pixels) { return Combined(pixels, std::bit_or{}) == 0; }
-bool IsOpaque(Pixels pixels) {
-  return (Combined(pixels, std::bit_and{}) & kAlphaOfPair) == kAlphaOfPair;
-}
+  bool AreClear() const { return (pairs | swapped)[0] == 0; }
+  bool AreOpaque() const { return ((pairs & swapped)[0] & kAlphaOfPair) == kAlphaOfPair; }
+
+  PixelPairs pairs;
+  PixelPairs swapped;
+};
+
+bool IsClear(Pixels pixels) { return Halves(pixels).AreClear(); }
 
 void BlendGroup(Pixel* target, Pixels pixels) {
-  if (IsOpaque(pixels)) {
+  const Halves halves(pixels);
+  if (halves.AreOpaque()) {
     Store(target, pixels);
-  } else if (!IsClear(pixels)) {
+  } else if (!halves.AreClear()) {
     Store(target, Over(pixels, Load<Pixels>(target)));
   }
 }
 
 // `fetch(first, last)` gives the group that starts at `first`; no pixel after `last` is used.
-template <class Fetch>
-void BlendRow(Pixel* target, int count, Pixel tint, Fetch fetch) {
-  // Clear groups, which are most of a text's layers, need no tint.
-  const auto blend = [&](Pixel* at, Pixels pixels) {
-    if (tint == kNoTint) return BlendGroup(at, pixels);
-    if (!IsClear(pixels)) BlendGroup(at, Tint(pixels, Repeat(tint)));
-  };
+template <class Fetch, class Blend>
+void BlendEach(Pixel* target, int count, Fetch fetch, Blend blend) {
   int x = 0;
   for (; x + kGroup <= count; x += kGroup) blend(target + x, fetch(x, x + kGroup - 1));
   if (x < count) blend(target + x, fetch(x, count - 1) & Pixels(kLanes < Repeat(count - x)));
+}
+
+template <class Fetch>
+void BlendRow(Pixel* target, int count, Pixel tint, Fetch fetch) {
+  if (tint == kNoTint) return BlendEach(target, count, fetch, BlendGroup);
+  // Clear groups, which are most of a text's layers, need no tint.
+  BlendEach(target, count, fetch, [tints = Repeat(tint)](Pixel* at, Pixels pixels) {
+    if (!IsClear(pixels)) BlendGroup(at, Tint(pixels, tints));
+  });
 }
 
 using Points = RowSampler::Points;
