@@ -5,6 +5,7 @@
 #include "engine/desktop/desktop.h"
 #include "engine/engine.h"
 #include "engine/prelude.h"
+#include "engine/render/device.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "support/temp_folder.h"
@@ -327,6 +328,137 @@ void StillTable(benchmark::State& state) {
   Table().Measure(state, [](int) {});
 }
 
+// The layers of a dialog as the painter hands them to the device: an opaque panel with rounded
+// corners, buttons and icons, and lines of text as shadow, outline and letters, which are mostly
+// transparent.
+class DialogLayers {
+ public:
+  DialogLayers() {
+    Add(RoundedBox(480, 720, 30, 0xff2f6fb8), {30, 120});
+    Add(RoundedBox(440, 96, 20, 0xfff5ae1f), {50, 150});
+    for (int line = 0; line < kLines; ++line) AddLine({70, 280.0f + line * 48});
+    for (int icon = 0; icon < kIcons; ++icon) Add(Disc(96), {60.0f + icon % 3 * 150, 680});
+    Add(RoundedBox(200, 80, 24, 0xff3cb043), {60, 740});
+    Add(RoundedBox(200, 80, 24, 0xffd3202f), {280, 740});
+  }
+
+  // Every layer grown or shrunk by `scale` and turned by `degrees` about the screen's centre, with
+  // its tint faded by `opacity`, as a dialog pops in.
+  void Draw(engine::Device& device, float scale, float opacity, float degrees = 0) const {
+    const Vec2 centre{kWidth / 2.0f, kHeight / 2.0f};
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const Vec2 across = Vec2{std::cos(radians), std::sin(radians)} * scale;
+    const Vec2 down = Vec2{-across.y, across.x};
+    const engine::PixelRect clip = device.Area();
+    for (const Layer& layer : m_layers) {
+      const Vec2 size(layer.bitmap.Width(), layer.bitmap.Height());
+      const Color tint = layer.tint.WithAlpha(layer.tint.a * opacity);
+      const auto corner = [&](float x, float y) {
+        const Vec2 offset = layer.position + Vec2{x, y} - centre;
+        return engine::Vertex{centre + across * offset.x + down * offset.y, {x, y}, tint};
+      };
+      const Vec2 end = size + Vec2{0.5f, 0.5f};
+      const std::array corners{corner(-0.5f, -0.5f), corner(end.x, -0.5f), corner(end.x, end.y),
+                               corner(-0.5f, end.y)};
+      device.DrawPolygon(layer.bitmap, corners, clip);
+    }
+  }
+
+ private:
+  static constexpr int kLines = 8;
+  static constexpr int kIcons = 3;
+  static constexpr int kLineWidth = 400;
+  static constexpr int kLineHeight = 44;
+
+  struct Layer {
+    engine::Bitmap bitmap;
+    Vec2 position;
+    Color tint;
+  };
+
+  void Add(engine::Bitmap bitmap, Vec2 position, Color tint = engine::kWhite) {
+    m_layers.push_back({std::move(bitmap), position, tint});
+  }
+
+  void AddLine(Vec2 position) {
+    Add(Letters(2, 0x60000000), position + Vec2{3, 3});
+    Add(Letters(2, 0xff000000), position);
+    Add(Letters(0, 0xffffffff), position, Color::Hex(0xfff4d6));
+  }
+
+  // Pixels with `coverage` of `color`, which is premultiplied, and the colour times `light`.
+  static engine::Pixel Covered(engine::Pixel color, float coverage, float light) {
+    const auto channel = [&](int shift, float share) {
+      return engine::Pixel(float(color >> shift & 0xff) * share + 0.5f) << shift;
+    };
+    const float covered = std::clamp(coverage, 0.0f, 1.0f);
+    return channel(24, covered) | channel(16, covered * light) | channel(8, covered * light) |
+           channel(0, covered * light);
+  }
+
+  // Lit from above, unless it is `flat`, as letters are.
+  static engine::Bitmap Shape(int width, int height, engine::Pixel color,
+                              const std::function<float(float x, float y)>& coverage,
+                              bool flat = false) {
+    constexpr float kShade = 0.3f;
+    engine::Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+      const float light = flat ? 1 : 1 - kShade * float(y) / float(height);
+      for (int x = 0; x < width; ++x) {
+        bitmap.Row(y)[x] = Covered(color, coverage(x + 0.5f, y + 0.5f), light);
+      }
+    }
+    return bitmap;
+  }
+
+  static engine::Bitmap RoundedBox(int width, int height, float radius, engine::Pixel color) {
+    return Shape(width, height, color, [=](float x, float y) {
+      const float dx = std::max({radius - x, x - (width - radius), 0.0f});
+      const float dy = std::max({radius - y, y - (height - radius), 0.0f});
+      return radius + 0.5f - std::hypot(dx, dy);
+    });
+  }
+
+  static engine::Bitmap Disc(int side) {
+    return Shape(side, side, 0xfff5ae1f, [=](float x, float y) {
+      return side / 2.0f - std::hypot(x - side / 2.0f, y - side / 2.0f);
+    });
+  }
+
+  // Strokes like a line of letters, thickened by `outline`: about a fifth of the pixels show.
+  static engine::Bitmap Letters(int outline, engine::Pixel color) {
+    constexpr int kAdvance = 22;
+    constexpr float kStroke = 2.5f;
+    return Shape(
+        kLineWidth, kLineHeight, color,
+        [=](float x, float y) {
+          const float inLetter = std::fmod(x, float(kAdvance));
+          const float stem = kStroke + outline - std::abs(inLetter - 6);
+          const float bar = kStroke + outline - std::abs(y - (8 + int(x / kAdvance) % 3 * 12));
+          const float body = std::min(bar, kAdvance - 6 - inLetter + outline);
+          const bool inLine = y > 6 - outline && y < kLineHeight - 6 + outline;
+          return inLine ? std::max(stem, body) : 0.0f;
+        },
+        true);
+  }
+
+  std::vector<Layer> m_layers;
+};
+
+// A dialog as it pops in: every layer of it filtered at a scale other than one, and at first
+// faded. Turned, it shows what the filter costs where rows cross the picture.
+void PoppingDialogLayers(benchmark::State& state) {
+  const float scale = float(state.range(0)) / 100;
+  const float opacity = float(state.range(1)) / 100;
+  const auto degrees = float(state.range(2));
+  const DialogLayers dialog;
+  const std::unique_ptr<engine::Device> device = engine::MakeSoftwareDevice(kWidth, kHeight);
+  for (auto _ : state) {
+    device->BeginFrame();
+    dialog.Draw(*device, scale, opacity, degrees);
+  }
+}
+
 // Notes the processor time that the whole program takes over a stretch of game time, then quits.
 class Stopwatch : public engine::Component {
  public:
@@ -386,6 +518,13 @@ BENCHMARK(MovingCardsInBareSdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovingCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(TurningCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(RewardDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(PoppingDialogLayers)
+    ->ArgNames({"scale_%", "opacity_%", "degrees"})
+    ->Args({90, 100, 0})
+    ->Args({90, 50, 0})
+    ->Args({103, 100, 0})
+    ->Args({90, 100, 10})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstFrameOfTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstFrameOfTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(StillTable)->Unit(benchmark::kMicrosecond);

@@ -142,13 +142,14 @@ class SoftwareDevice : public Device {
     const Pixel firstTint = ToPixel(corners[0].color);
 
     const Outline outline(corners, clip);
+    m_sampler.Start(bitmap);
     const auto [top, bottom] = outline.Rows();
     for (int y = top; y < bottom; ++y) {
       const auto [left, right] = outline.Columns(y);
       for (int x = left; x < right; x += run) {
         const int count = std::min(run, right - x);
-        SampleRow(m_frame.Row(y) + x, count, bitmap, uv.AtPixel(x, y), uv.AtPixel(x + count - 1, y),
-                  oneColor ? firstTint : ToPixel(color.AtPixel(x, y)));
+        m_sampler.Sample(m_frame.Row(y) + x, count, uv.AtPixel(x, y), uv.AtPixel(x + count - 1, y),
+                         oneColor ? firstTint : ToPixel(color.AtPixel(x, y)));
       }
     }
   }
@@ -158,6 +159,7 @@ class SoftwareDevice : public Device {
 
  private:
   Bitmap m_frame;
+  RowSampler m_sampler;
 };
 
 class SoftwareWindowDevice : public SoftwareDevice {
