@@ -131,8 +131,9 @@ class Fonts {
 PerRun<Fonts> s_fonts;
 PerRun<std::deque<std::pair<std::string, Weight>>> s_fontsToPrepare;
 
-// Latin and Chinese letters, so that the language's fonts for both are found and opened.
-constexpr std::string_view kFontSample = "Aa\u5b57";
+// Finds the language's fonts without opening those of other scripts, which would cost memory
+// before any text needs them.
+constexpr std::string_view kFontSample = "Aa";
 
 // The same Chinese character is written differently from region to region.
 const char* FamiliesFor(std::string_view language) {
